@@ -1,0 +1,20 @@
+#include "scene/Scene0.hpp"
+
+#include "platform/Camera.hpp"
+#include "platform/World.hpp"
+
+namespace scene {
+
+void install(eng::World& world) {
+  world.set_scene_builder([](eng::World& w, int index) { build(w, index); });
+}
+
+void build(eng::World& world, int /*index*/) {
+  auto& cam = world.create("Main Camera");
+  cam.node().set_local_position({0.0f, 0.0f, -10.0f});
+  auto& camera = cam.add<eng::Camera>();
+  camera.m_halfHeight = 1.25f;
+  world.set_main_camera(&camera);
+}
+
+}  // namespace scene
