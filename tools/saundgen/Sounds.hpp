@@ -1,0 +1,26 @@
+// Every clip the game loads, by resource path, with its generator.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Dsp.hpp"
+
+namespace saund {
+
+struct ClipRecipe {
+  std::string path;  // resource path, without the ".wav"
+  std::function<Buffer()> make;
+  bool loops;  // rendered so the end flows into the start
+};
+
+Buffer make_music();
+std::vector<ClipRecipe> click_recipes();
+std::vector<ClipRecipe> work_recipes();
+std::vector<ClipRecipe> voice_recipes();
+
+// All clips in a fixed order: music, clicks, work sounds, voices.
+std::vector<ClipRecipe> all_recipes();
+
+}  // namespace saund
