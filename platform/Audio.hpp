@@ -1,0 +1,63 @@
+#pragma once
+// The mixer. With a sound device open (window runs) voices play through
+// SDL2_mixer. Without one (headless runs, or no device) it is a silent timed
+// mixer: a voice "plays" its clip for the clip's true length in play time,
+// so is-playing answers as it would with a device.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class AudioClip;
+
+class Audio {
+ public:
+  static Audio& instance();
+
+  // Opens the default sound device. False (and a warning logged) when there
+  // is none; the mixer then stays timed.
+  bool open_device();
+  // Halts every voice, frees device data and closes the device.
+  void close_device();
+  bool device_open() const { return m_device; }
+
+  // The cached clip for a resource path (throws AssetError).
+  const AudioClip* clip(std::string_view path);
+  std::size_t cached_clips() const { return m_clips.size(); }
+
+  // Voices: one per sound channel, taken when the channel is made.
+  int open_voice();
+  void close_voice(int voice);
+  // Starts clip on the voice from its beginning at play time `now`,
+  // replacing what the voice was playing. `loop` holds until the next play.
+  void play(int voice, const AudioClip& clip, bool loop, float volume, double now);
+  void stop(int voice);
+  bool is_playing(int voice, double now) const;
+  void set_volume(int voice, float volume);
+
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+ private:
+  Audio() = default;
+  struct Voice {
+    const AudioClip* clip = nullptr;
+    double start = 0.0;
+    float volume = 1.0f;
+    bool loop = false;
+    bool playing = false;
+    bool used = false;
+  };
+  Voice* voice_at(int voice);
+  const Voice* voice_at(int voice) const;
+
+  std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
+  std::vector<Voice> m_voices;
+  bool m_device = false;
+};
+
+}  // namespace eng

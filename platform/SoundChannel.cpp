@@ -1,0 +1,52 @@
+#include "platform/SoundChannel.hpp"
+
+#include <algorithm>
+
+#include "platform/Audio.hpp"
+#include "platform/AudioClip.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/Report.hpp"
+#include "platform/World.hpp"
+
+namespace eng {
+
+SoundChannel::SoundChannel() : m_voice(Audio::instance().open_voice()) {}
+
+SoundChannel::~SoundChannel() { Audio::instance().close_voice(m_voice); }
+
+void SoundChannel::set_volume(float volume) {
+  m_volume = std::clamp(volume, 0.0f, 1.0f);
+  Audio::instance().set_volume(m_voice, m_volume);
+}
+
+void SoundChannel::play() {
+  if (!m_clip) {
+    log_warning("SoundChannel " + gameObject().name() + ": play without a clip");
+    return;
+  }
+  Audio::instance().play(m_voice, *m_clip, m_loop, m_volume, gameObject().world().play_time());
+  report("sound", Json{{"op", "play"}, {"channel", gameObject().name()}, {"clip", m_clip->path()}});
+}
+
+void SoundChannel::stop() {
+  Audio::instance().stop(m_voice);
+  report("sound", Json{{"op", "stop"}, {"channel", gameObject().name()}, {"clip", m_clip ? m_clip->path() : ""}});
+}
+
+bool SoundChannel::is_playing() const {
+  return Audio::instance().is_playing(m_voice, gameObject().world().play_time());
+}
+
+void SoundChannel::Inspect(Inspector& in) {
+  in.value("clip", m_clip ? m_clip->path().c_str() : "");
+  bool loop = m_loop;
+  in.field("loop", loop);
+  m_loop = loop;
+  float volume = m_volume;
+  in.field("volume", volume);
+  if (volume != m_volume) set_volume(volume);
+  in.value("playing", is_playing());
+}
+
+}  // namespace eng

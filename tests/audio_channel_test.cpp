@@ -1,0 +1,264 @@
+// Sound channels on the silent timed mixer, clip loading by resource path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/AssetError.hpp"
+#include "platform/Audio.hpp"
+#include "platform/AudioClip.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/Report.hpp"
+#include "platform/SoundChannel.hpp"
+#include "platform/World.hpp"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+class SoundEvents {
+ public:
+  SoundEvents() {
+    m_previous = set_report_sink([this](const Json& j) {
+      if (j["ev"] == "sound") lines.push_back(j);
+    });
+  }
+  ~SoundEvents() { set_report_sink(std::move(m_previous)); }
+  std::vector<Json> lines;
+
+ private:
+  ReportSink m_previous;
+};
+
+struct Rig {
+  World world;
+  SoundChannel* channel = nullptr;
+  Rig() {
+    world.step(kDt);
+    channel = &world.create("ma_ui").add<SoundChannel>();
+  }
+  // Steps until the channel stops (or `limit` seconds); returns the play
+  // time that passed while it was still playing.
+  double time_playing(double limit) {
+    const double start = world.play_time();
+    while (channel->is_playing() && world.play_time() - start < limit) world.step(kDt);
+    return world.play_time() - start;
+  }
+};
+
+TEST(AudioChannel, TimedMixerKeepsAClipPlayingForItsLength) {
+  Rig rig;
+  const AudioClip* photo = AudioClip::load("Saund/UI/Photo");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_FALSE(rig.channel->is_playing());
+  rig.channel->set_clip(photo);
+  rig.channel->play();
+  EXPECT_TRUE(rig.channel->is_playing());
+  const double played = rig.time_playing(10.0);
+  // it stops within one frame after the clip's length has passed
+  EXPECT_GE(played, photo->length() - 1e-9);
+  EXPECT_LT(played, photo->length() + kDt + 1e-6);
+  EXPECT_FALSE(rig.channel->is_playing());
+}
+
+TEST(AudioChannel, PlayRestartsAndReplacesTheRunningClip) {
+  Rig rig;
+  const AudioClip* longer = AudioClip::load("Saund/UI/Decor_0");
+  const AudioClip* shorter = AudioClip::load("Saund/UI/SprayClick");
+  ASSERT_GT(longer->length(), shorter->length() + 0.1);
+  rig.channel->set_clip(longer);
+  rig.channel->play();
+  for (int i = 0; i < 6; ++i) rig.world.step(kDt);
+  const double switched_at = rig.world.play_time();
+  rig.channel->set_clip(shorter);
+  rig.channel->play();
+  EXPECT_EQ(rig.channel->clip(), shorter);
+  const double played = rig.time_playing(10.0);
+  EXPECT_GE(played, shorter->length() - 1e-9);
+  EXPECT_LT(played, shorter->length() + kDt + 1e-6);
+  // the longer clip would still be running had it not been replaced
+  EXPECT_LT(rig.world.play_time(), switched_at - 6 * kDt + longer->length());
+
+  // playing the same clip again starts it from the beginning
+  rig.channel->set_clip(longer);
+  rig.channel->play();
+  for (int i = 0; i < 12; ++i) rig.world.step(kDt);
+  rig.channel->play();
+  EXPECT_GE(rig.time_playing(10.0), longer->length() - 1e-9);
+}
+
+TEST(AudioChannel, StopEndsPlayingAtOnceAndLoopKeepsGoing) {
+  Rig rig;
+  rig.channel->set_clip(AudioClip::load("Saund/WorkInstrument/Spray"));
+  rig.channel->play();
+  rig.world.step(kDt);
+  rig.channel->stop();
+  EXPECT_FALSE(rig.channel->is_playing());
+
+  rig.channel->set_loop(true);
+  rig.channel->play();
+  const double five_times = 5.0 * rig.channel->clip()->length();
+  EXPECT_GE(rig.time_playing(five_times), five_times - 1e-9);
+  EXPECT_TRUE(rig.channel->is_playing());
+  rig.channel->stop();
+  EXPECT_FALSE(rig.channel->is_playing());
+}
+
+TEST(AudioChannel, ChannelsPlayIndependently) {
+  Rig rig;
+  SoundChannel& other = rig.world.create("ma_player").add<SoundChannel>();
+  rig.channel->set_clip(AudioClip::load("Saund/UI/ButtonClick"));
+  other.set_clip(AudioClip::load("Saund/Player/Boy/Emotion_5"));
+  rig.channel->play();
+  other.play();
+  rig.channel->stop();
+  EXPECT_FALSE(rig.channel->is_playing());
+  EXPECT_TRUE(other.is_playing());
+}
+
+TEST(AudioChannel, PlayAndStopAreReportedWithChannelAndClip) {
+  SoundEvents events;
+  Rig rig;
+  rig.channel->set_clip(AudioClip::load("Saund/UI/Photo"));
+  rig.channel->play();
+  rig.world.step(kDt);
+  rig.channel->stop();
+  ASSERT_EQ(events.lines.size(), 2u);
+  const Json& play = events.lines[0];
+  EXPECT_EQ(play["op"], "play");
+  EXPECT_EQ(play["channel"], "ma_ui");
+  EXPECT_EQ(play["clip"], "Saund/UI/Photo");
+  EXPECT_EQ(play["f"], 1);
+  std::vector<std::string> keys;
+  for (auto it = play.begin(); it != play.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"f", "t", "ev", "op", "channel", "clip"}));
+  EXPECT_EQ(events.lines[1]["op"], "stop");
+  EXPECT_EQ(events.lines[1]["f"], 2);
+}
+
+TEST(AudioChannel, PlayWithoutAClipOnlyWarns) {
+  std::vector<Json> lines;
+  auto previous = set_report_sink([&](const Json& j) { lines.push_back(j); });
+  Rig rig;
+  rig.channel->play();
+  set_report_sink(std::move(previous));
+  EXPECT_FALSE(rig.channel->is_playing());
+  int warnings = 0, sounds = 0;
+  for (const auto& j : lines) {
+    warnings += j["ev"] == "log" && j["level"] == "warning";
+    sounds += j["ev"] == "sound";
+  }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(sounds, 0);
+}
+
+class Recorder : public Inspector {
+ public:
+  std::map<std::string, std::string> seen;
+  void field(const char* n, bool& v) override { seen[n] = v ? "true" : "false"; }
+  void field(const char* n, std::int32_t& v) override { seen[n] = std::to_string(v); }
+  void field(const char* n, float& v) override { seen[n] = std::to_string(v); }
+  void field(const char* n, double& v) override { seen[n] = std::to_string(v); }
+  void field(const char* n, std::string& v) override { seen[n] = v; }
+  void field(const char* n, Vec2&) override { seen[n] = "vec2"; }
+  void field(const char* n, Vec3&) override { seen[n] = "vec3"; }
+  void field(const char* n, Color&) override { seen[n] = "color"; }
+};
+
+TEST(AudioChannel, InspectListsClipLoopVolumeAndPlaying) {
+  Rig rig;
+  rig.channel->set_clip(AudioClip::load("Saund/BG"));
+  rig.channel->set_loop(true);
+  rig.channel->set_volume(1.7f);
+  EXPECT_EQ(rig.channel->volume(), 1.0f);
+  rig.channel->set_volume(-0.5f);
+  EXPECT_EQ(rig.channel->volume(), 0.0f);
+  rig.channel->set_volume(0.5f);
+  rig.channel->play();
+  Recorder r;
+  rig.channel->Inspect(r);
+  EXPECT_EQ(r.seen["clip"], "Saund/BG");
+  EXPECT_EQ(r.seen["loop"], "true");
+  EXPECT_EQ(r.seen["volume"], std::to_string(0.5f));
+  EXPECT_EQ(r.seen["playing"], "true");
+  EXPECT_EQ(std::string(rig.channel->type_name()), "SoundChannel");
+}
+
+struct PathCase {
+  std::string path;
+  double min_s, max_s;
+};
+
+std::vector<PathCase> game_paths() {
+  std::vector<PathCase> v = {{"Saund/BG", 30.0, 120.0}};
+  for (const char* c : {"ButtonClick", "Scroll", "ShampooClick", "InstrumentClik", "ScissorClick", "HairGrowClick",
+                        "SprayClick", "Decor_0", "Decor_1", "Decor_2", "Decor_3", "Decor_4", "Photo", "ResaultCamera",
+                        "IconMuve", "Cat_0", "Cat_1"})
+    v.push_back({std::string("Saund/UI/") + c, 0.05, 0.4005});
+  for (const char* w : {"Buble", "Shower", "Towel", "Hairdryer", "Combo", "Scissors", "Spray", "Curl"})
+    v.push_back({std::string("Saund/WorkInstrument/") + w, 1.0, 3.0});
+  for (const char* set : {"Gerl", "Boy"})
+    for (int e = 0; e < 12; ++e)
+      v.push_back({std::string("Saund/Player/") + set + "/Emotion_" + std::to_string(e), 0.25, 1.5});
+  return v;
+}
+
+TEST(AudioClipLoad, EveryGamePathLoadsOnceWithASensibleLength) {
+  const auto paths = game_paths();
+  ASSERT_EQ(paths.size(), 50u);
+  for (const auto& c : paths) {
+    SCOPED_TRACE(c.path);
+    const AudioClip* clip = nullptr;
+    ASSERT_NO_THROW(clip = AudioClip::load(c.path));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->path(), c.path);
+    EXPECT_GE(clip->length(), c.min_s);
+    EXPECT_LE(clip->length(), c.max_s);
+    EXPECT_EQ(clip->sample_rate(), 44100);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->file().filename().string(), std::filesystem::path(c.path).filename().string() + ".wav");
+    EXPECT_EQ(AudioClip::load(c.path), clip) << "clips are cached by path";
+    // no device in tests: nothing is sent to a mixer
+    EXPECT_EQ(clip->chunk(), nullptr);
+  }
+  EXPECT_FALSE(Audio::instance().device_open());
+}
+
+TEST(AudioClipLoad, MissingFileThrowsAssetErrorNamingThePath) {
+  try {
+    AudioClip::load("Saund/UI/NoSuchClick");
+    FAIL() << "expected an AssetError";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(e.path(), "Saund/UI/NoSuchClick");
+    EXPECT_EQ(std::string(e.what()).rfind("Saund/UI/NoSuchClick: ", 0), 0u) << e.what();
+  }
+  // a failed load is not cached as a clip
+  EXPECT_THROW(AudioClip::load("Saund/UI/NoSuchClick"), AssetError);
+}
+
+TEST(AudioClipLoad, UndecodableFileThrowsAssetError) {
+  const auto file = std::filesystem::temp_directory_path() / ("frizzle_bad_" + std::to_string(::getpid()) + ".wav");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF\x10\0\0\0WAVEnot really sound";
+  }
+  try {
+    AudioClip clip("Saund/Broken", file);
+    ADD_FAILURE() << "expected an AssetError";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(e.path(), "Saund/Broken");
+    EXPECT_EQ(std::string(e.what()).rfind("Saund/Broken: ", 0), 0u) << e.what();
+  }
+  std::filesystem::remove(file);
+}
+
+}  // namespace
