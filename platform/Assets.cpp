@@ -1,0 +1,146 @@
+#include "platform/Assets.hpp"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/AssetError.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Report.hpp"
+#include "platform/World.hpp"
+
+namespace eng {
+
+namespace {
+
+bool equal_nocase(char a, char b) {
+  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+void replace_all_nocase(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty()) return;
+  std::size_t pos = 0;
+  while (pos + from.size() <= text.size()) {
+    bool match = true;
+    for (std::size_t i = 0; i < from.size() && match; ++i) match = equal_nocase(text[pos + i], from[i]);
+    if (match) {
+      text.replace(pos, from.size(), to);
+      pos += to.size();
+    } else {
+      ++pos;
+    }
+  }
+}
+
+// The four numbers of the root element's viewBox.
+bool parse_view_box(const std::string& text, float box[4]) {
+  const std::size_t svg = text.find("<svg");
+  if (svg == std::string::npos) return false;
+  const std::size_t close = text.find('>', svg);
+  const std::size_t at = text.find("viewBox=", svg);
+  if (at == std::string::npos || close == std::string::npos || at > close) return false;
+  const char* p = text.c_str() + at + 8;
+  if (*p != '"' && *p != '\'') return false;
+  ++p;
+  for (int i = 0; i < 4; ++i) {
+    while (*p == ' ' || *p == ',') ++p;
+    char* end = nullptr;
+    box[i] = std::strtof(p, &end);
+    if (end == p) return false;
+    p = end;
+  }
+  return box[2] > 0.0f && box[3] > 0.0f;
+}
+
+}  // namespace
+
+Assets& Assets::instance() {
+  static Assets a;
+  return a;
+}
+
+Assets::Assets() : m_artDir(std::string(FRIZZLE_ASSET_DIR) + "/art") {}
+
+std::string Assets::path_of(std::string_view name) const { return m_artDir + "/" + std::string(name) + ".svg"; }
+
+float Assets::pixels_per_unit() const {
+  if (m_ppu > 0.0f) return m_ppu;
+  float height = 720.0f, halfHeight = 1.25f;
+  if (World* w = World::current()) {
+    height = static_cast<float>(w->screen_height());
+    if (Camera* cam = w->main_camera()) halfHeight = cam->m_halfHeight;
+  }
+  return halfHeight > 0.0f && height > 0.0f ? height / (2.0f * halfHeight) : 100.0f;
+}
+
+void Assets::set_pixels_per_unit(float ppu) { m_ppu = ppu; }
+
+void Assets::load_svg(const std::string& path, std::string& text, float viewBox[4]) const {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw AssetError(path, "cannot open file");
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos)
+    throw AssetError(path, "not an SVG document");
+  if (!parse_view_box(text, viewBox)) throw AssetError(path, "no usable viewBox on the svg element");
+  // Let the loader parse it once, at a token size, so broken files fail now.
+  std::string error;
+  SDL_Surface* probe = Sprite::rasterise(text, 4, 4, error);
+  if (!probe) throw AssetError(path, "cannot parse SVG (" + error + ")");
+  SDL_FreeSurface(probe);
+}
+
+bool Assets::has_sprite(std::string_view name) const { return m_sprites.find(name) != m_sprites.end(); }
+
+Sprite* Assets::sprite(std::string_view name) {
+  if (auto it = m_sprites.find(name); it != m_sprites.end()) return it->second.get();
+  const std::string path = path_of(name);
+  std::string text;
+  float box[4];
+  load_svg(path, text, box);
+  auto s = std::make_unique<Sprite>(std::string(name), path, std::move(text), box);
+  Sprite* raw = s.get();
+  m_sprites.emplace(std::string(name), std::move(s));
+  return raw;
+}
+
+Sprite* Assets::find_sprite(std::string_view name) {
+  try {
+    return sprite(name);
+  } catch (const AssetError& e) {
+    log_error(e.what());
+    return nullptr;
+  }
+}
+
+Sprite* Assets::register_variant(std::string variantName, std::string_view baseName,
+                                 const std::vector<Recolour>& recolours) {
+  const std::string path = path_of(baseName);
+  std::string text;
+  float box[4];
+  load_svg(path, text, box);
+  for (const auto& [from, to] : recolours) replace_all_nocase(text, from, to);
+  auto it = m_sprites.find(variantName);
+  if (it != m_sprites.end()) {
+    Sprite& old = *it->second;
+    if (old.m_svg == text) return &old;
+    // Same name, new colours: replace the source but keep the object, so
+    // views holding it show the new colours.
+    old.m_svg = std::move(text);
+    old.m_path = path;
+    old.m_rasterPpu = 0.0f;
+    old.m_owned.reset();
+    old.m_texture = nullptr;
+    return &old;
+  }
+  auto s = std::make_unique<Sprite>(variantName, path, std::move(text), box);
+  Sprite* raw = s.get();
+  m_sprites.emplace(std::move(variantName), std::move(s));
+  return raw;
+}
+
+}  // namespace eng

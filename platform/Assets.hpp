@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Sprite.hpp"
+
+namespace eng {
+
+// The art cache: SVG sprites by name (the file stem under the art folder),
+// and recoloured variants of them. Sprites stay valid for the whole process
+// and are rasterised for the screen's resolution (pixels per world unit =
+// screen pixel height / (2 x camera half-height)); when that changes they are
+// rasterised again on their next use.
+class Assets {
+ public:
+  using Recolour = std::pair<std::string, std::string>;  // "#ff00ff" -> "#RRGGBB"
+
+  static Assets& instance();
+
+  // The sprite named `name`: a registered variant or "<art dir>/<name>.svg".
+  // A missing or unusable file throws AssetError naming its path.
+  Sprite* sprite(std::string_view name);
+  // Null instead of throwing; the failure is logged.
+  Sprite* find_sprite(std::string_view name);
+  bool has_sprite(std::string_view name) const;
+
+  // Makes sprite `variantName` from the SVG of `baseName` with every colour
+  // `from` replaced by `to` (case-insensitive). Loads at once, so a missing
+  // base throws here.
+  Sprite* register_variant(std::string variantName, std::string_view baseName,
+                           const std::vector<Recolour>& recolours);
+
+  // The resolution sprites are rasterised at. Until one is set it follows
+  // the current world's screen height and main camera.
+  float pixels_per_unit() const;
+  void set_pixels_per_unit(float ppu);
+
+  const std::string& art_dir() const { return m_artDir; }
+  void set_art_dir(std::string dir) { m_artDir = std::move(dir); }
+  std::string path_of(std::string_view name) const;
+
+  // Number of cached sprites (variants included).
+  std::size_t size() const { return m_sprites.size(); }
+
+ private:
+  Assets();
+  // Reads and checks an SVG: its text and viewBox. Throws AssetError.
+  void load_svg(const std::string& path, std::string& text, float viewBox[4]) const;
+
+  std::string m_artDir;
+  float m_ppu = 0.0f;
+  std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
+};
+
+}  // namespace eng

@@ -1,0 +1,145 @@
+#include "platform/Gui.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "imgui.h"
+#include "imgui_impl_sdl.h"
+#include "imgui_impl_sdlrenderer.h"
+#include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/World.hpp"
+
+namespace eng {
+
+namespace {
+const char* const kFontFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+// Restores the ImGui context that was current before.
+struct ContextScope {
+  ImGuiContext* previous;
+  explicit ContextScope(ImGuiContext* c) : previous(ImGui::GetCurrentContext()) { ImGui::SetCurrentContext(c); }
+  ~ContextScope() { ImGui::SetCurrentContext(previous); }
+  ContextScope(const ContextScope&) = delete;
+  ContextScope& operator=(const ContextScope&) = delete;
+};
+
+void friendly_style(float scale) {
+  ImGuiStyle& st = ImGui::GetStyle();
+  ImGui::StyleColorsLight(&st);
+  st.WindowRounding = 18.0f;
+  st.FrameRounding = 14.0f;
+  st.GrabRounding = 12.0f;
+  st.ChildRounding = 14.0f;
+  st.PopupRounding = 14.0f;
+  st.WindowPadding = ImVec2(18.0f, 16.0f);
+  st.FramePadding = ImVec2(16.0f, 10.0f);
+  st.ItemSpacing = ImVec2(12.0f, 12.0f);
+  st.WindowBorderSize = 3.0f;
+  st.FrameBorderSize = 2.0f;
+  st.ScaleAllSizes(scale);
+  ImVec4* c = st.Colors;
+  c[ImGuiCol_WindowBg] = ImVec4(1.0f, 0.96f, 0.88f, 0.97f);
+  c[ImGuiCol_Border] = ImVec4(0.45f, 0.25f, 0.20f, 1.0f);
+  c[ImGuiCol_Text] = ImVec4(0.30f, 0.16f, 0.12f, 1.0f);
+  c[ImGuiCol_Button] = ImVec4(1.0f, 0.62f, 0.42f, 1.0f);
+  c[ImGuiCol_ButtonHovered] = ImVec4(1.0f, 0.72f, 0.52f, 1.0f);
+  c[ImGuiCol_ButtonActive] = ImVec4(0.95f, 0.50f, 0.32f, 1.0f);
+  c[ImGuiCol_TitleBg] = ImVec4(0.55f, 0.80f, 0.95f, 1.0f);
+  c[ImGuiCol_TitleBgActive] = ImVec4(0.45f, 0.72f, 0.92f, 1.0f);
+  c[ImGuiCol_FrameBg] = ImVec4(1.0f, 1.0f, 1.0f, 1.0f);
+}
+}  // namespace
+
+float Gui::font_pixels(int pixelHeight) {
+  return std::clamp(static_cast<float>(pixelHeight) * (26.0f / 720.0f), 16.0f, 64.0f);
+}
+
+Gui::Gui(SDL_Window* window, SDL_Renderer* renderer, int pixelHeight)
+    : m_window(window), m_renderer(renderer), m_fontHeight(std::max(1, pixelHeight)) {
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  m_context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(m_context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // nothing written next to the game
+  io.LogFilename = nullptr;
+  const float px = font_pixels(m_fontHeight);
+  bool loaded = false;
+  for (const char* f : kFontFiles) {
+    if (!std::ifstream(f)) continue;
+    if (io.Fonts->AddFontFromFileTTF(f, px)) {
+      loaded = true;
+      break;
+    }
+  }
+  if (!loaded) {
+    ImFontConfig cfg;
+    cfg.SizePixels = px;
+    io.Fonts->AddFontDefault(&cfg);
+  }
+  friendly_style(px / 20.0f);
+  if (m_window) ImGui_ImplSDL2_InitForSDLRenderer(m_window);
+  ImGui_ImplSDLRenderer_Init(m_renderer);
+  ImGui::SetCurrentContext(previous);
+}
+
+Gui::~Gui() {
+  ContextScope scope(m_context);
+  ImGui_ImplSDLRenderer_Shutdown();
+  if (m_window) ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext(m_context);
+  scope.previous = scope.previous == m_context ? nullptr : scope.previous;
+}
+
+bool Gui::process_event(const SDL_Event& event) {
+  if (!m_window) return false;
+  ContextScope scope(m_context);
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  const ImGuiIO& io = ImGui::GetIO();
+  const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                     event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEWHEEL;
+  return mouse && io.WantCaptureMouse;
+}
+
+void Gui::frame(World& world, int width, int height) {
+  ContextScope scope(m_context);
+  ImGuiIO& io = ImGui::GetIO();
+  ImGui_ImplSDLRenderer_NewFrame();
+  if (m_window) {
+    ImGui_ImplSDL2_NewFrame();
+    // Work in output pixels: sharp on high-density displays.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    if (ww > 0 && wh > 0) {
+      const ImVec2 k(static_cast<float>(width) / static_cast<float>(ww),
+                     static_cast<float>(height) / static_cast<float>(wh));
+      if (io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * k.x, io.MousePos.y * k.y);
+    }
+  } else {
+    // Headless: fixed frame time and the world's pointer (y from the top).
+    io.DeltaTime = world.frame_time() > 0.0f ? world.frame_time() : 1.0f / 60.0f;
+    const Pointer& p = world.pointer();
+    io.MousePos = ImVec2(p.screen.x, static_cast<float>(height) - p.screen.y);
+    io.MouseDown[0] = p.held;
+  }
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+  io.FontGlobalScale = static_cast<float>(height) / static_cast<float>(m_fontHeight);
+  ImGui::NewFrame();
+  const auto& comps = world.components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i];
+    if (!c->gameObject().active_in_hierarchy() || c->gameObject().destroying()) continue;
+    world.guarded(*c, "OnGui", [c] { c->OnGui(); });
+  }
+  ImGui::Render();
+  m_wantsPointer = io.WantCaptureMouse;
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+struct ImGuiContext;
+
+namespace eng {
+
+class World;
+
+// Dear ImGui on an SDL renderer. With a window it takes the window's input
+// through the SDL backend; headless it sizes itself and reads the world's
+// pointer. GUI coordinates are pixels from the top left of the output.
+// Components' OnGui run inside each frame.
+class Gui {
+ public:
+  // `window` is null for headless pictures. `pixelHeight` sets the font size.
+  Gui(SDL_Window* window, SDL_Renderer* renderer, int pixelHeight);
+  ~Gui();
+  Gui(const Gui&) = delete;
+  Gui& operator=(const Gui&) = delete;
+
+  // Window events; true when the GUI wants this one for itself.
+  bool process_event(const SDL_Event& event);
+  // True while the pointer is over a GUI window or held on one.
+  bool wants_pointer() const { return m_wantsPointer; }
+
+  // One GUI frame of the output size: OnGui of every active component, in
+  // creation order, then drawn to the renderer's current target.
+  void frame(World& world, int width, int height);
+
+  // Font size in pixels for an output `pixelHeight` tall: big, friendly
+  // letters for children's buttons and dialogs.
+  static float font_pixels(int pixelHeight);
+  ImGuiContext* context() const { return m_context; }
+
+ private:
+  SDL_Window* m_window;
+  SDL_Renderer* m_renderer;
+  ImGuiContext* m_context = nullptr;
+  int m_fontHeight;
+  bool m_wantsPointer = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,360 @@
+#include "platform/Renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Assets.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Emitter.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Gui.hpp"
+#include "platform/LineRenderer.hpp"
+#include "platform/RenderTarget.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/SpriteView.hpp"
+#include "platform/Window.hpp"
+#include "platform/World.hpp"
+
+namespace eng {
+
+namespace {
+// Live renderers, oldest first; the last one is current.
+std::vector<Renderer*>& live() {
+  static std::vector<Renderer*> r;
+  return r;
+}
+std::unique_ptr<Renderer>& fallback() {
+  static std::unique_ptr<Renderer> r;
+  return r;
+}
+
+std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+std::uint32_t pack(const Color& c) {
+  return static_cast<std::uint32_t>(to_byte(c.r)) | (static_cast<std::uint32_t>(to_byte(c.g)) << 8) |
+         (static_cast<std::uint32_t>(to_byte(c.b)) << 16) | (static_cast<std::uint32_t>(to_byte(c.a)) << 24);
+}
+}  // namespace
+
+Renderer::Renderer(Window& window) : m_window(&window) {
+  m_sdl = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!m_sdl) m_sdl = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
+  if (!m_sdl) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+  SDL_GetRendererOutputSize(m_sdl, &m_width, &m_height);
+  window.attach(this);
+  init_common();
+}
+
+Renderer::Renderer(int width, int height) : m_width(std::max(1, width)), m_height(std::max(1, height)) {
+  m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!m_surface) throw std::runtime_error(std::string("cannot create a picture surface: ") + SDL_GetError());
+  m_sdl = SDL_CreateSoftwareRenderer(m_surface);
+  if (!m_sdl) {
+    SDL_FreeSurface(m_surface);
+    throw std::runtime_error(std::string("cannot create a software renderer: ") + SDL_GetError());
+  }
+  init_common();
+}
+
+void Renderer::init_common() {
+  SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+  m_items.reserve(1024);
+  m_vertices.reserve(4096);
+  m_indices.reserve(6144);
+  live().push_back(this);
+}
+
+Renderer::~Renderer() {
+  auto& l = live();
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+  m_gui.reset();
+  Texture2D::release_for(m_sdl);
+  RenderTarget::release_for(m_sdl);
+  if (m_window) m_window->attach(nullptr);
+  SDL_DestroyRenderer(m_sdl);
+  if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+Renderer* Renderer::current() { return live().empty() ? nullptr : live().back(); }
+
+Renderer& Renderer::ensure_current() {
+  if (Renderer* r = current()) return *r;
+  int w = 1280, h = 720;
+  if (World* world = World::current()) {
+    w = world->screen_width();
+    h = world->screen_height();
+  }
+  fallback() = std::make_unique<Renderer>(w, h);
+  return *fallback();
+}
+
+Gui& Renderer::gui() {
+  if (!m_gui) m_gui = std::make_unique<Gui>(m_window ? m_window->sdl() : nullptr, m_sdl, m_height);
+  return *m_gui;
+}
+
+void Renderer::sync_size(World& world) {
+  if (m_window) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_sdl, &w, &h);
+    m_width = std::max(1, w);
+    m_height = std::max(1, h);
+    if (world.screen_width() != m_width || world.screen_height() != m_height)
+      world.set_screen_size(m_width, m_height);
+    return;
+  }
+  const int w = std::max(1, world.screen_width());
+  const int h = std::max(1, world.screen_height());
+  if (w == m_width && h == m_height) return;
+  // A headless picture takes the world's screen size.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdl) {
+    if (surface) SDL_FreeSurface(surface);
+    return;
+  }
+  m_gui.reset();
+  Texture2D::release_for(m_sdl);
+  RenderTarget::release_for(m_sdl);
+  SDL_DestroyRenderer(m_sdl);
+  SDL_FreeSurface(m_surface);
+  m_surface = surface;
+  m_sdl = sdl;
+  SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+  m_width = w;
+  m_height = h;
+}
+
+void Renderer::draw(World& world) {
+  sync_size(world);
+  const Camera* cam = world.main_camera();
+  const float halfHeight = cam && cam->m_halfHeight > 0.0f ? cam->m_halfHeight : 1.25f;
+  // Art is rasterised for the real pixel size of the screen.
+  Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
+  render_camera(world, cam, nullptr);
+  gui().frame(world, m_width, m_height);
+}
+
+void Renderer::present() {
+  if (!headless()) SDL_RenderPresent(m_sdl);
+}
+
+void Renderer::save_png(World& world, const std::string& path) {
+  if (headless()) {
+    draw(world);
+    if (IMG_SavePNG(m_surface, path.c_str()) != 0)
+      throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    return;
+  }
+  // A window: draw the same frame into an offscreen target and read it back.
+  sync_size(world);
+  RenderTarget target(m_width, m_height);
+  RenderTarget* before = RenderTarget::active();
+  const Camera* cam = world.main_camera();
+  render_camera(world, cam, &target);
+  SDL_SetRenderTarget(m_sdl, target.texture(m_sdl));
+  gui().frame(world, m_width, m_height);
+  RenderTarget::set_active(&target);
+  Texture2D picture(m_width, m_height);
+  read_active_target(PixelRect{0, 0, m_width, m_height}, picture, 0, 0);
+  RenderTarget::set_active(before);
+  SDL_SetRenderTarget(m_sdl, nullptr);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), m_width, m_height, 32, m_width * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+  const int rc = s ? IMG_SavePNG(s, path.c_str()) : -1;
+  if (s) SDL_FreeSurface(s);
+  if (rc != 0) throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+}
+
+void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {
+  RenderTarget* target = RenderTarget::active();
+  SDL_Texture* tex = target ? target->texture(m_sdl) : nullptr;
+  const int tw = target ? target->width() : m_width;
+  const int th = target ? target->height() : m_height;
+  // Clip to the source.
+  int x0 = std::max(rect.x, 0), y0 = std::max(rect.y, 0);
+  int x1 = std::min(rect.x + rect.w, tw), y1 = std::min(rect.y + rect.h, th);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int w = x1 - x0, h = y1 - y0;
+  std::vector<std::uint32_t> scratch(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
+  SDL_SetRenderTarget(m_sdl, tex);
+  const SDL_Rect r{x0, th - y1, w, h};
+  const int rc = SDL_RenderReadPixels(m_sdl, &r, SDL_PIXELFORMAT_ARGB8888, scratch.data(), w * 4);
+  SDL_SetRenderTarget(m_sdl, before);
+  if (rc != 0) return;
+  // scratch row 0 is the top row (y1 - 1) of the source rectangle.
+  for (int row = 0; row < h; ++row) {
+    const int srcY = y1 - 1 - row;
+    const int dy = destY + (srcY - rect.y);
+    for (int col = 0; col < w; ++col)
+      texture.set_pixel(destX + (x0 - rect.x) + col, dy,
+                        scratch[static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col)]);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+void Renderer::gather(World& world) {
+  m_items.clear();
+  const auto& comps = world.components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i];
+    const GameObject& o = c->gameObject();
+    if (!o.active_in_hierarchy() || o.destroying()) continue;
+    Kind kind;
+    if (auto* sv = dynamic_cast<SpriteView*>(c)) {
+      if (!sv->m_enabled || !sv->m_sprite || sv->m_color.a <= 0.0f) continue;
+      kind = Kind::Sprite;
+    } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+      if (!line->m_enabled || line->m_width <= 0.0f) continue;
+      kind = Kind::Line;
+    } else if (auto* em = dynamic_cast<Emitter*>(c)) {
+      if (!em->m_enabled || em->alive_count() == 0) continue;
+      kind = Kind::Particles;
+    } else {
+      continue;
+    }
+    const Mat4 m = o.node().local_to_world();
+    m_items.push_back(Item{m[3][2], static_cast<std::uint32_t>(i), kind, c, m});
+  }
+  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    if (a.z != b.z) return a.z > b.z;
+    return a.order < b.order;
+  });
+}
+
+void Renderer::flush() {
+  if (!m_indices.empty()) {
+    SDL_RenderGeometry(m_sdl, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    ++m_stats.batches;
+  }
+  m_vertices.clear();
+  m_indices.clear();
+}
+
+void Renderer::quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba) {
+  if (texture != m_batchTexture || m_vertices.size() >= 16384) {
+    flush();
+    m_batchTexture = texture;
+  }
+  const int base = static_cast<int>(m_vertices.size());
+  const SDL_Color col{static_cast<Uint8>(rgba & 0xffu), static_cast<Uint8>((rgba >> 8) & 0xffu),
+                      static_cast<Uint8>((rgba >> 16) & 0xffu), static_cast<Uint8>(rgba >> 24)};
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 p = (corners[k] - m_viewCentre) * m_viewScale;
+    m_vertices.push_back(SDL_Vertex{SDL_FPoint{m_viewOrigin.x + p.x, m_viewOrigin.y - p.y}, col,
+                                    SDL_FPoint{uv[k].x, uv[k].y}});
+  }
+  for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
+  ++m_stats.quads;
+}
+
+void Renderer::draw_scene(World& world, const Camera* camera, int width, int height) {
+  m_stats = {};
+  const float halfHeight = camera && camera->m_halfHeight > 0.0f ? camera->m_halfHeight : 1.25f;
+  const Vec3 c = camera ? camera->node().position() : Vec3(0.0f);
+  m_viewCentre = Vec2(c.x, c.y);
+  m_viewScale = static_cast<float>(height) / (2.0f * halfHeight);
+  m_viewOrigin = Vec2(0.5f * static_cast<float>(width), 0.5f * static_cast<float>(height));
+  const Color bg = camera ? camera->m_background : Color(0, 0, 0, 1);
+  SDL_SetRenderDrawColor(m_sdl, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
+  SDL_RenderClear(m_sdl);
+
+  gather(world);
+  m_stats.items = static_cast<int>(m_items.size());
+  m_batchTexture = nullptr;
+  static const Vec2 kNoUv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  for (const Item& it : m_items) {
+    switch (it.kind) {
+      case Kind::Sprite: {
+        auto* sv = static_cast<SpriteView*>(it.component);
+        Sprite& s = *sv->m_sprite;
+        Texture2D* tex = s.texture();
+        SDL_Texture* gpu = tex ? tex->gpu(m_sdl) : nullptr;
+        if (!gpu) break;
+        const Vec2 size = s.size(), pivot = s.pivot();
+        const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+        const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
+        const Vec2 corners[4] = {Vec2(it.matrix * glm::vec4(x0, y1, 0, 1)), Vec2(it.matrix * glm::vec4(x1, y1, 0, 1)),
+                                 Vec2(it.matrix * glm::vec4(x1, y0, 0, 1)), Vec2(it.matrix * glm::vec4(x0, y0, 0, 1))};
+        const PixelRect r = s.rect();
+        const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+        const float u0 = static_cast<float>(r.x) / tw, u1 = static_cast<float>(r.x + r.w) / tw;
+        const float vTop = static_cast<float>(tex->height() - r.y - r.h) / th;
+        const float vBottom = static_cast<float>(tex->height() - r.y) / th;
+        const Vec2 uv[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
+        quad(gpu, corners, uv, pack(sv->m_color));
+        break;
+      }
+      case Kind::Line: {
+        auto* line = static_cast<LineRenderer*>(it.component);
+        const Vec2 a(it.matrix * glm::vec4(line->m_start, 1.0f));
+        const Vec2 b(it.matrix * glm::vec4(line->m_end, 1.0f));
+        const Vec2 d = b - a;
+        const float len = glm::length(d);
+        if (len <= 0.0f) break;
+        const Vec2 n = Vec2(-d.y, d.x) / len * (0.5f * line->m_width);
+        const Vec2 corners[4] = {a + n, b + n, b - n, a - n};
+        quad(nullptr, corners, kNoUv, pack(line->m_color));
+        break;
+      }
+      case Kind::Particles: {
+        auto* em = static_cast<Emitter*>(it.component);
+        Sprite* s = em->m_sprite;
+        Texture2D* tex = s ? s->texture() : nullptr;
+        SDL_Texture* gpu = tex ? tex->gpu(m_sdl) : nullptr;
+        Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        float aspect = 1.0f;
+        Vec2 pivot(0.5f);
+        if (gpu) {
+          const PixelRect r = s->rect();
+          const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+          const float u0 = static_cast<float>(r.x) / tw, u1 = static_cast<float>(r.x + r.w) / tw;
+          const float vTop = static_cast<float>(tex->height() - r.y - r.h) / th;
+          const float vBottom = static_cast<float>(tex->height() - r.y) / th;
+          uv[0] = {u0, vTop};
+          uv[1] = {u1, vTop};
+          uv[2] = {u1, vBottom};
+          uv[3] = {u0, vBottom};
+          aspect = s->size().y > 0.0f ? s->size().x / s->size().y : 1.0f;
+          pivot = s->pivot();
+        }
+        const Color sc = em->m_startColor;
+        for (int i = 0; i < em->alive_count(); ++i) {
+          const Emitter::Particle& p = em->particle(i);
+          const float h = p.size * p.scale, w = h * aspect;
+          if (h <= 0.0f) continue;
+          const float rad = glm::radians(p.rotation);
+          const Vec2 ax = Vec2(std::cos(rad), std::sin(rad)), ay = Vec2(-ax.y, ax.x);
+          const float x0 = -pivot.x * w, x1 = x0 + w, y0 = -pivot.y * h, y1 = y0 + h;
+          const Vec2 o(p.position.x, p.position.y);
+          const Vec2 corners[4] = {o + ax * x0 + ay * y1, o + ax * x1 + ay * y1, o + ax * x1 + ay * y0,
+                                   o + ax * x0 + ay * y0};
+          quad(gpu, corners, gpu ? uv : kNoUv, pack(Color(sc.r, sc.g, sc.b, sc.a * p.alpha)));
+        }
+        break;
+      }
+    }
+  }
+  flush();
+}
+
+void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* target) {
+  if (target) {
+    SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
+    SDL_SetRenderTarget(m_sdl, target->texture(m_sdl));
+    draw_scene(world, camera, target->width(), target->height());
+    SDL_SetRenderTarget(m_sdl, before);
+    return;
+  }
+  SDL_SetRenderTarget(m_sdl, nullptr);
+  draw_scene(world, camera, m_width, m_height);
+}
+
+}  // namespace eng

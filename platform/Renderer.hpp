@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.hpp"
+#include "platform/Texture2D.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace eng {
+
+class World;
+class Camera;
+class Component;
+class Window;
+class RenderTarget;
+class Gui;
+
+// Draws a world through SDL_Renderer: the main camera's view (sprite views,
+// lines and particles back to front by world z, ties in creation order) and
+// then the immediate-mode GUI. Either for a window, or headless into a
+// software-rendered surface of a fixed size (pictures, tests).
+class Renderer {
+ public:
+  explicit Renderer(Window& window);
+  Renderer(int width, int height);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer made last that still exists (null when none).
+  static Renderer* current();
+  // current(), or else a headless one the size of the current world's
+  // screen, kept for the rest of the process.
+  static Renderer& ensure_current();
+
+  bool headless() const { return m_surface != nullptr; }
+  // Output size in pixels.
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  SDL_Renderer* sdl() const { return m_sdl; }
+  // The headless picture (null for a window).
+  SDL_Surface* surface() const { return m_surface; }
+
+  // One frame to the screen: the scene, then the GUI (components' OnGui).
+  // The world's screen size follows the output (window) or sets it (headless).
+  void draw(World& world);
+  // Shows the drawn frame in the window (nothing headless).
+  void present();
+  // Draws a frame offscreen and writes it as PNG. Same world, same picture,
+  // byte for byte. Throws std::runtime_error when the file cannot be written.
+  void save_png(World& world, const std::string& path);
+
+  // The camera's view of `world` into `target` (the screen when null); the
+  // default view (origin, half-height 1.25) when `camera` is null.
+  void render_camera(World& world, const Camera* camera, RenderTarget* target);
+  // Copies `rect` of the active render target (the screen when none) into
+  // `texture` at (destX, destY). Lower-left origins on both sides.
+  void read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY);
+
+  // What the last scene pass drew.
+  struct Stats {
+    int items = 0;
+    int quads = 0;
+    int batches = 0;
+  };
+  const Stats& stats() const { return m_stats; }
+
+  Gui& gui();
+
+ private:
+  enum class Kind : std::uint8_t { Sprite, Line, Particles };
+  struct Item {
+    float z;
+    std::uint32_t order;
+    Kind kind;
+    Component* component;
+    Mat4 matrix;
+  };
+  void init_common();
+  void sync_size(World& world);
+  void draw_scene(World& world, const Camera* camera, int width, int height);
+  void gather(World& world);
+  void quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
+  void flush();
+
+  Window* m_window = nullptr;
+  SDL_Renderer* m_sdl = nullptr;
+  SDL_Surface* m_surface = nullptr;
+  int m_width = 0;
+  int m_height = 0;
+  std::unique_ptr<Gui> m_gui;
+  std::vector<Item> m_items;
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
+  SDL_Texture* m_batchTexture = nullptr;
+  // View of the pass being drawn: world point -> target pixel (y down).
+  Vec2 m_viewCentre{0.0f};
+  float m_viewScale = 1.0f;
+  Vec2 m_viewOrigin{0.0f};
+  Stats m_stats;
+};
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#include "platform/Sprite.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/AssetError.hpp"
+#include "platform/Assets.hpp"
+
+namespace eng {
+
+namespace {
+std::vector<std::unique_ptr<Sprite>>& made_sprites() {
+  static std::vector<std::unique_ptr<Sprite>> s;
+  return s;
+}
+}  // namespace
+
+Sprite* Sprite::create(Texture2D* texture, const PixelRect& rect, const Vec2& pivot, float pixelsPerUnit,
+                       std::string name) {
+  made_sprites().push_back(std::make_unique<Sprite>(std::move(name), texture, rect, pivot, pixelsPerUnit));
+  return made_sprites().back().get();
+}
+
+void Sprite::destroy(Sprite* sprite) {
+  auto& s = made_sprites();
+  s.erase(std::remove_if(s.begin(), s.end(), [&](const auto& p) { return p.get() == sprite; }), s.end());
+}
+
+Sprite::Sprite(std::string name, std::string path, std::string svgText, const float viewBox[4])
+    : m_name(std::move(name)), m_path(std::move(path)), m_svg(std::move(svgText)) {
+  m_size = Vec2(viewBox[2], viewBox[3]) / 100.0f;
+  // SVG y points down: the origin lies -y0 below the top edge.
+  m_pivot = Vec2(-viewBox[0] / viewBox[2], (viewBox[3] + viewBox[1]) / viewBox[3]);
+}
+
+Sprite::Sprite(std::string name, Texture2D* texture, const PixelRect& rect, const Vec2& pivot, float pixelsPerUnit)
+    : m_name(std::move(name)), m_pivot(pivot), m_texture(texture), m_rect(rect), m_ppu(pixelsPerUnit) {
+  const float ppu = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
+  m_size = Vec2(static_cast<float>(rect.w), static_cast<float>(rect.h)) / ppu;
+}
+
+Sprite::~Sprite() = default;
+
+float Sprite::pixels_per_unit() const {
+  if (!from_svg()) return m_ppu;
+  return m_rasterPpu > 0.0f ? m_rasterPpu : Assets::instance().pixels_per_unit();
+}
+
+Texture2D* Sprite::texture() {
+  if (from_svg()) {
+    const float ppu = Assets::instance().pixels_per_unit();
+    if (!m_owned || m_rasterPpu != ppu) rasterise_now(ppu);
+  }
+  return m_texture;
+}
+
+PixelRect Sprite::rect() {
+  if (from_svg()) texture();
+  return m_rect;
+}
+
+SDL_Surface* Sprite::rasterise(const std::string& svgText, int w, int h, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
+  if (!rw) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!s) error = IMG_GetError();
+  return s;
+}
+
+void Sprite::rasterise_now(float ppu) {
+  const int w = std::max(1, static_cast<int>(std::lround(m_size.x * ppu)));
+  const int h = std::max(1, static_cast<int>(std::lround(m_size.y * ppu)));
+  std::string error;
+  SDL_Surface* s = rasterise(m_svg, w, h, error);
+  if (!s) throw AssetError(m_path, "cannot rasterise SVG (" + error + ")");
+  if (!m_owned) m_owned = std::make_unique<Texture2D>(w, h);
+  m_owned->copy_from(s);
+  SDL_FreeSurface(s);
+  m_texture = m_owned.get();
+  m_rect = PixelRect{0, 0, m_texture->width(), m_texture->height()};
+  m_rasterPpu = ppu;
+}
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Math.hpp"
+#include "platform/Texture2D.hpp"
+
+namespace eng {
+
+// A picture to draw: a rectangle of a texture, a pivot and a size in world
+// units. Sprites from SVG art keep their source and are rasterised on first
+// use at the resolution the screen needs (again when that changes); sprites
+// made from a texture show that texture's pixels.
+class Sprite {
+ public:
+  // A sprite showing `rect` (pixels, lower-left origin) of `texture`.
+  // `pivot` is a fraction of the rectangle from its lower left corner
+  // ((0.5, 0.5) is the centre); `pixelsPerUnit` fixes the size in world units.
+  // The sprite lives until destroy() (or the end of the process); the texture
+  // must outlive it.
+  static Sprite* create(Texture2D* texture, const PixelRect& rect, const Vec2& pivot, float pixelsPerUnit,
+                        std::string name = "Sprite");
+  static void destroy(Sprite* sprite);
+
+  // An SVG sprite over the given (already recoloured) document. The viewBox
+  // gives the size (100 user units = 1 world unit) and the pivot (the user
+  // space origin).
+  Sprite(std::string name, std::string path, std::string svgText, const float viewBox[4]);
+  Sprite(std::string name, Texture2D* texture, const PixelRect& rect, const Vec2& pivot, float pixelsPerUnit);
+  ~Sprite();
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+
+  const std::string& name() const { return m_name; }
+  // Size in world units, and the pivot as a fraction from the lower left.
+  Vec2 size() const { return m_size; }
+  Vec2 pivot() const { return m_pivot; }
+  // Texture pixels per world unit (vertically).
+  float pixels_per_unit() const;
+  bool from_svg() const { return !m_svg.empty(); }
+  const std::string& path() const { return m_path; }
+
+  // The texture and the shown rectangle; an SVG sprite is rasterised here
+  // when it has no pixels yet or the screen resolution changed.
+  Texture2D* texture();
+  PixelRect rect();
+
+  // Rasterises an SVG document to a surface of w x h pixels (null and an
+  // error text on failure).
+  static SDL_Surface* rasterise(const std::string& svgText, int w, int h, std::string& error);
+
+ private:
+  friend class Assets;
+  void rasterise_now(float ppu);
+
+  std::string m_name;
+  std::string m_path;
+  std::string m_svg;
+  Vec2 m_size{0.0f};
+  Vec2 m_pivot{0.5f};
+  Texture2D* m_texture = nullptr;
+  std::unique_ptr<Texture2D> m_owned;
+  PixelRect m_rect;
+  float m_ppu = 100.0f;
+  float m_rasterPpu = 0.0f;
+};
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+#include "platform/Texture2D.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Renderer.hpp"
+
+namespace eng {
+
+namespace {
+// Every live texture, so a renderer going away can free its copies.
+std::vector<Texture2D*>& registry() {
+  static std::vector<Texture2D*> r;
+  return r;
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height) {
+  resize(width, height);
+  registry().push_back(this);
+}
+
+Texture2D::~Texture2D() {
+  release_gpu();
+  auto& r = registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Texture2D::resize(int width, int height) {
+  m_width = std::max(0, width);
+  m_height = std::max(0, height);
+  m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u);
+  ++m_revision;
+}
+
+std::uint32_t Texture2D::get_pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0u;
+  return m_pixels[static_cast<std::size_t>(m_height - 1 - y) * static_cast<std::size_t>(m_width) +
+                  static_cast<std::size_t>(x)];
+}
+
+void Texture2D::set_pixel(int x, int y, std::uint32_t argb) {
+  if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+  m_pixels[static_cast<std::size_t>(m_height - 1 - y) * static_cast<std::size_t>(m_width) +
+           static_cast<std::size_t>(x)] = argb;
+}
+
+void Texture2D::read_pixels(const PixelRect& rect, int destX, int destY) {
+  Renderer& r = Renderer::ensure_current();
+  r.read_active_target(rect, *this, destX, destY);
+}
+
+void Texture2D::copy_from(SDL_Surface* surface) {
+  if (!surface) return;
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return;
+  if (argb->w != m_width || argb->h != m_height) resize(argb->w, argb->h);
+  SDL_LockSurface(argb);
+  for (int row = 0; row < m_height; ++row)
+    std::memcpy(&m_pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_width)],
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(row) * argb->pitch,
+                static_cast<std::size_t>(m_width) * 4u);
+  SDL_UnlockSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+  ++m_revision;
+}
+
+SDL_Texture* Texture2D::gpu(SDL_Renderer* renderer) {
+  if (m_width <= 0 || m_height <= 0) return nullptr;
+  if (m_gpu && (m_gpuOwner != renderer || m_gpuWidth != m_width || m_gpuHeight != m_height)) release_gpu();
+  if (!m_gpu) {
+    m_gpu = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+    if (!m_gpu) return nullptr;
+    SDL_SetTextureBlendMode(m_gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(m_gpu, SDL_ScaleModeLinear);
+    m_gpuOwner = renderer;
+    m_gpuWidth = m_width;
+    m_gpuHeight = m_height;
+    m_gpuRevision = 0;
+  }
+  if (m_gpuRevision != m_revision) {
+    SDL_UpdateTexture(m_gpu, nullptr, m_pixels.data(), m_width * 4);
+    m_gpuRevision = m_revision;
+  }
+  return m_gpu;
+}
+
+void Texture2D::release_gpu() {
+  if (m_gpu) SDL_DestroyTexture(m_gpu);
+  m_gpu = nullptr;
+  m_gpuOwner = nullptr;
+  m_gpuRevision = 0;
+}
+
+void Texture2D::release_for(SDL_Renderer* renderer) {
+  for (Texture2D* t : registry())
+    if (t->m_gpuOwner == renderer) t->release_gpu();
+}
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace eng {
+
+// A rectangle of pixels. Origin at the lower left, y up, like the screen.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A 32-bit colour texture (ARGB, 0xAARRGGBB per pixel) kept on the CPU and
+// uploaded to the renderer that draws it. Pixel coordinates start at the
+// lower left; storage is row by row from the top.
+class Texture2D {
+ public:
+  Texture2D(int width, int height);
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  int width() const { return m_width; }
+  int height() const { return m_height; }
+  // Clears to transparent black at the new size.
+  void resize(int width, int height);
+
+  std::uint32_t get_pixel(int x, int y) const;
+  void set_pixel(int x, int y, std::uint32_t argb);
+  // Row-major from the top row; width() * height() values.
+  const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
+  std::vector<std::uint32_t>& pixels() { return m_pixels; }
+
+  // Copies `rect` of the active render target (the screen when none is
+  // active) into this texture with its lower left corner at (destX, destY).
+  // Parts outside either side are skipped. Call apply() to upload.
+  void read_pixels(const PixelRect& rect, int destX, int destY);
+  // Uploads the pixels at the next draw.
+  void apply() { ++m_revision; }
+
+  // Takes over the pixels of a surface (any format), resizing to it.
+  void copy_from(SDL_Surface* surface);
+
+  // The renderer-side copy for `renderer`, (re)uploaded when stale.
+  SDL_Texture* gpu(SDL_Renderer* renderer);
+  // Frees every renderer-side copy made for `renderer` (it is going away).
+  static void release_for(SDL_Renderer* renderer);
+
+ private:
+  void release_gpu();
+
+  int m_width = 0;
+  int m_height = 0;
+  std::vector<std::uint32_t> m_pixels;
+  std::uint64_t m_revision = 1;
+  std::uint64_t m_gpuRevision = 0;
+  SDL_Texture* m_gpu = nullptr;
+  SDL_Renderer* m_gpuOwner = nullptr;
+  int m_gpuWidth = 0;
+  int m_gpuHeight = 0;
+};
+
+}  // namespace eng

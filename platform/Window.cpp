@@ -1,0 +1,141 @@
+#include "platform/Window.hpp"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/Gui.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/World.hpp"
+
+namespace eng {
+
+Window::Window(WindowConfig config) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                              config.height, flags);
+  if (!m_window) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+  }
+  // Landscape: never narrower than it is tall.
+  SDL_SetWindowMinimumSize(m_window, 320, 180);
+}
+
+Window::~Window() {
+  if (m_keepAwake) SDL_EnableScreenSaver();
+  SDL_DestroyWindow(m_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::pixel_width() const {
+  int w = 0, h = 0;
+  if (m_renderer) SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h);
+  else SDL_GetWindowSizeInPixels(m_window, &w, &h);
+  return w;
+}
+
+int Window::pixel_height() const {
+  int w = 0, h = 0;
+  if (m_renderer) SDL_GetRendererOutputSize(m_renderer->sdl(), &w, &h);
+  else SDL_GetWindowSizeInPixels(m_window, &w, &h);
+  return h;
+}
+
+float Window::pixel_scale() const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  return wh > 0 ? static_cast<float>(pixel_height()) / static_cast<float>(wh) : 1.0f;
+}
+
+bool Window::fullscreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void Window::toggle_fullscreen() { SDL_SetWindowFullscreen(m_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void Window::present() {
+  if (m_renderer) m_renderer->present();
+}
+
+void Window::sync_size(World& world) {
+  const int w = pixel_width(), h = pixel_height();
+  if (w > 0 && h > 0 && (w != world.screen_width() || h != world.screen_height())) world.set_screen_size(w, h);
+}
+
+// Mouse and first finger as one pointer, in pixels from the lower left.
+void Window::feed_pointer(const SDL_Event& e, World& world) {
+  Pointer& p = world.pointer();
+  const float scale = pixel_scale();
+  const float h = static_cast<float>(pixel_height());
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+      p.rawScreen = Vec2(static_cast<float>(e.button.x) * scale, h - static_cast<float>(e.button.y) * scale);
+      p.rawDown = e.type == SDL_MOUSEBUTTONDOWN;
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+      p.rawScreen = Vec2(static_cast<float>(e.motion.x) * scale, h - static_cast<float>(e.motion.y) * scale);
+      break;
+    default:
+      break;
+  }
+}
+
+bool Window::poll_events(World& world) {
+  if (world.keep_awake() != m_keepAwake) {
+    m_keepAwake = world.keep_awake();
+    if (m_keepAwake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    bool forGui = false;
+    if (m_renderer) forGui = m_renderer->gui().process_event(e);
+    // A press the GUI takes stays with the GUI until its release.
+    if (e.type == SDL_MOUSEBUTTONDOWN && forGui) m_guiHasPress = true;
+    const bool guiPress = m_guiHasPress && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP);
+    if (e.type == SDL_MOUSEBUTTONUP) m_guiHasPress = false;
+    switch (e.type) {
+      case SDL_QUIT:
+        m_closeRequested = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            world.application_pause(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            world.application_pause(false);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESIZED:
+            sync_size(world);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            m_closeRequested = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+    if (guiPress) continue;
+    if (m_hook) m_hook(e, world);
+    else feed_pointer(e, world);
+  }
+  sync_size(world);
+  return !m_closeRequested;
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace eng {
+
+class World;
+class Renderer;
+
+struct WindowConfig {
+  std::string title = "Frizzle";
+  int width = 1280;  // window size in screen points; the pixel size can be larger
+  int height = 720;
+  bool fullscreen = false;
+};
+
+// The game window: landscape, resizable, sharp on high-density displays
+// (drawn at its real pixel size), fullscreen on F11. Losing focus pauses the
+// world, regaining it resumes. The world's screen size is the drawable size
+// in pixels.
+class Window {
+ public:
+  explicit Window(WindowConfig config = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdl() const { return m_window; }
+
+  // Handles every pending event: close, focus, resize, F11, pointer input.
+  // Returns false once the window was asked to close.
+  bool poll_events(World& world);
+  bool close_requested() const { return m_closeRequested; }
+
+  // Shows the frame the renderer drew.
+  void present();
+  void toggle_fullscreen();
+  bool fullscreen() const;
+
+  // Drawable size in pixels, and pixels per window point (high-density
+  // displays give more than 1).
+  int pixel_width() const;
+  int pixel_height() const;
+  float pixel_scale() const;
+
+  // Every event not taken by the GUI is handed to the hook too (pointer
+  // input for the world goes through here).
+  using EventHook = std::function<void(const SDL_Event&, World&)>;
+  void set_event_hook(EventHook hook) { m_hook = std::move(hook); }
+
+  Renderer* renderer() const { return m_renderer; }
+
+ private:
+  friend class Renderer;
+  void attach(Renderer* renderer) { m_renderer = renderer; }
+  void feed_pointer(const SDL_Event& event, World& world);
+  void sync_size(World& world);
+
+  SDL_Window* m_window = nullptr;
+  Renderer* m_renderer = nullptr;
+  EventHook m_hook;
+  bool m_closeRequested = false;
+  bool m_keepAwake = false;
+  bool m_guiHasPress = false;
+};
+
+}  // namespace eng
