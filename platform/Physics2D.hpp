@@ -1,10 +1,44 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+
+class b2World;
+class b2Fixture;
+
 namespace eng {
 
 class World;
 class GameObject;
+class Component;
+class Collider2D;
+class BoxCollider3D;
 
-// 2D colliders, triggers and pointer events on colliders.
+// The first box a 3D ray test met.
+struct RaycastHit3D {
+  BoxCollider3D* collider = nullptr;
+  std::string tag;       // the tag of the collider's object
+  float distance = 0.0f;  // along the ray, world units
+  Vec3 point{0.0f};       // where the ray enters the box
+};
+
+// 2D colliders, triggers and pointer events on colliders, and the 3D boxes
+// of the ray test.
+//
+// Every 2D collider is a sensor fixture on its own body in a Box2D world
+// without gravity. The world is never stepped: before each step and query the
+// colliders are placed from their nodes (shapes in world coordinates, so a
+// scaled, rotated or sheared node gives the matching parallelogram), the
+// broadphase gives candidate pairs near every trigger, and each candidate is
+// tested exactly (shapes without Box2D's skin). A pair reports when at least
+// one of its colliders is a trigger; two colliders of one object, and two
+// edges, never pair. Callbacks run in a fixed order: exits, then enters, then
+// stays, each in the creation order of the pairs' colliders (the earlier
+// collider's object first).
 class Physics2D {
  public:
   static constexpr float kFixedStep = 0.02f;
@@ -23,9 +57,67 @@ class Physics2D {
   // An object and its subtree are being destroyed.
   void on_destroy(GameObject& object);
 
+  // Places every collider at its node now (the step and the queries do this
+  // themselves).
+  void sync();
+  // The collider containing the point; the one nearest the camera (smallest
+  // world z, then the later created) when several do. Edges never count.
+  Collider2D* overlap_point(Vec2 point);
+  // The first enabled 3D box on an active object that a ray from `origin`
+  // along `direction` enters within `maxDistance`. A box that contains the
+  // origin is not hit. Ties go to the later created box.
+  bool raycast3d(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit3D& hit);
+
+  // The collider that took the current press (empty when none).
+  Collider2D* pressed() const { return m_pressed.get(); }
+  // Pairs overlapping after the last step.
+  int pair_count() const;
+  bool overlapping(const Collider2D& a, const Collider2D& b) const;
+
+  // --- used by the colliders -------------------------------------------------
+  void add(Collider2D& c);
+  void remove(Collider2D& c);
+  void on_disabled(Collider2D& c);
+  void add(BoxCollider3D& c);
+  void remove(BoxCollider3D& c);
+  // Logs one warning per object for a placement that is not finite.
+  void warn_non_finite(const GameObject& object);
+
  private:
+  struct Pair {
+    Collider2D* a;  // the earlier created
+    Collider2D* b;
+    std::uint64_t sa, sb;
+    bool alive;
+    bool enteredA, enteredB;
+  };
+  enum class Callback { Enter, Stay, Exit };
+
+  void place(Collider2D& c);
+  bool build(Collider2D& c, const Mat4& m);
+  void set_live(Collider2D& c, bool live);
+  void release_body(Collider2D& c);
+  void find_pairs();
+  void end_pairs(Collider2D& c);
+  void deliver(Collider2D& self, Collider2D& other, Callback cb);
+  Collider2D* pick(Vec2 point, bool needHandler);
+  bool tests_pair(Collider2D& t, b2Fixture* f, Collider2D& o, b2Fixture* g) const;
+
   World& m_world;
   double m_accumulator = 0.0;
+  std::unique_ptr<b2World> m_b2;
+  std::vector<Collider2D*> m_colliders;  // creation order
+  std::vector<BoxCollider3D*> m_boxes3d;  // creation order
+  std::vector<Pair> m_pairs;              // sorted by (sa, sb)
+  std::vector<Pair> m_found;
+  std::vector<Pair> m_exits;
+  std::vector<b2Fixture*> m_candidates;
+  std::vector<float> m_scratch;  // edge points in world units (x, y pairs)
+  std::vector<ObjectId> m_warned;
+  Ref<Collider2D> m_pressed;
+  std::uint64_t m_nextSerial = 1;
+  std::uint64_t m_stamp = 0;
+  bool m_dispatching = false;
 };
 
 }  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Math.hpp"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class Physics2D;
+
+// Common base of the 2D colliders. A collider follows its node's world
+// position, rotation and scale; the physics step places it, finds the pairs
+// that overlap and calls the trigger callbacks on every component of both
+// objects. A pair reports when at least one of its colliders is a trigger.
+// The object's tag names the collider to others.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  // "box", "circle" or "edge".
+  virtual const char* collider_type() const = 0;
+
+  bool enabled() const { return m_enabled; }
+  // Disabling ends the collider's overlaps at once: every partner receives
+  // its exit callback before this returns.
+  void set_enabled(bool enabled);
+  bool is_trigger() const { return m_isTrigger; }
+  void set_trigger(bool trigger) { m_isTrigger = trigger; }
+
+  const std::string& tag() const;
+  bool compare_tag(std::string_view t) const;
+
+  // True when the collider takes part in physics right now: enabled, on an
+  // active object, with a finite placement and a shape that is not collapsed
+  // (as last placed; Physics2D places colliders before every query).
+  bool in_physics() const { return m_live; }
+  // Whether the collider, as last placed, contains a world point. Edges
+  // have no area and contain nothing.
+  bool contains(Vec2 worldPoint) const;
+  // Centre of the placed shape's bounds in world units (z: the node's world z).
+  Vec3 world_center() const;
+  // World z of the node: smaller is nearer the camera.
+  float world_z() const { return m_worldZ; }
+  // Order of creation among all colliders of the world.
+  std::uint64_t serial() const { return m_serial; }
+
+  void Inspect(Inspector& in) override;
+
+ protected:
+  enum class Kind { Box, Circle, Edge };
+  explicit Collider2D(Kind kind);
+  // Marks the shape parameters as changed (the next placement rebuilds).
+  void shape_changed() { ++m_shapeVersion; }
+
+ private:
+  friend class Physics2D;
+
+  Kind m_kind;
+  Physics2D* m_physics = nullptr;
+  b2Body* m_body = nullptr;
+  std::vector<b2Fixture*> m_fixtures;
+  std::uint64_t m_serial = 0;
+  std::uint64_t m_shapeVersion = 1;
+  std::uint64_t m_builtVersion = 0;
+  std::uint64_t m_hitStamp = 0;
+  Mat4 m_builtMatrix{0.0f};
+  float m_worldZ = 0.0f;
+  bool m_enabled = true;
+  bool m_isTrigger = false;
+  bool m_live = false;      // taking part (body enabled with a valid shape)
+  bool m_hasShape = false;  // the last build gave a usable shape
+};
+
+}  // namespace eng
