@@ -71,9 +71,10 @@ ObjectId handle_id(const Component& c);
 }  // namespace eng
 
 // Declares the type name of a component class.
-#define ENG_COMPONENT(Type)                                   \
- public:                                                      \
-  static constexpr const char* kTypeName = #Type;             \
-  const char* type_name() const override { return kTypeName; } \
-                                                              \
+// Works in local classes too (test fixtures), so it declares no static data.
+#define ENG_COMPONENT(Type)                                  \
+ public:                                                     \
+  static constexpr const char* static_type_name() { return #Type; } \
+  const char* type_name() const override { return #Type; }   \
+                                                             \
  private:
