@@ -1,7 +1,13 @@
-// Temporary entry point until the runner lands.
-#include "platform/World.hpp"
-int main() {
-  eng::World w;
-  for (int i = 0; i < 10; ++i) w.step(1.0f / 60.0f);
-  return 0;
+// The `frizzle` program: the game in its window, or a headless run.
+#include <iostream>
+
+#include "app/Options.hpp"
+#include "app/Runner.hpp"
+#include "scene/Scene0.hpp"
+
+int main(int argc, char** argv) {
+  app::ParseResult parsed = app::parse_options(argc, argv, std::cout, std::cerr);
+  if (!parsed.options) return parsed.exitCode;
+  app::Runner runner(std::move(*parsed.options), app::Game{scene::install, scene::build}, std::cerr);
+  return runner.run();
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The scene dump: one JSON object with the frame, the screen, the main
+// camera and every object, depth first in creation order, with its placement
+// and its components' value fields.
+#include <string>
+
+#include "platform/Report.hpp"
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
+
+namespace app {
+
+eng::Json dump_scene(const eng::World& world);
+eng::Json dump_object(const eng::GameObject& object);
+
+// Writes the dump (indented, one line end at the end). False and `error`
+// set when the file cannot be written.
+bool write_dump(const eng::World& world, const std::string& path, std::string& error);
+
+}  // namespace app

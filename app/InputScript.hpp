@@ -1,0 +1,85 @@
+#pragma once
+// Pointer input replayed from a JSON Lines file, one action a line:
+//   {"f": 120, "down": [x, y]}     pressed at frame 120
+//   {"f": 121, "move": [x, y]}     moved (held or not)
+//   {"f": 130, "up": [x, y]}       released
+//   {"f": 140, "tap": "Path/To/Object"}
+//       pressed at frame 140 and released at 141, at the centre of the
+//       object's collider (its position when it has none)
+//   {"f": 150, "drag": {"from": [x, y], "to": [x, y], "frames": 20}}
+//       pressed at `from` in frame 150, held and moved in a straight line
+//       over frames 151..170 (reaching `to` in 170), released at `to` in 171
+// Coordinates are world units unless the line says "space": "screen"
+// (pixels from the lower left). Between actions the pointer keeps its state.
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.hpp"
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
+
+namespace app {
+
+class InputScript {
+ public:
+  enum class Kind { Down, Move, Up, Tap, Drag };
+  struct Action {
+    Kind kind = Kind::Down;
+    std::uint64_t frame = 0;
+    int line = 0;
+    bool screenSpace = false;
+    eng::Vec2 a{0.0f};  // the point (down/move/up) or the drag's start
+    eng::Vec2 b{0.0f};  // the drag's end
+    int frames = 0;     // the drag's moving frames
+    std::string target; // the tap's object
+    // Screen point for an action in frame 1, taken from the scene as built
+    // (before frame 1 runs, the running world has no objects yet).
+    std::optional<eng::Vec2> firstFrame;
+    // The last frame the action drives.
+    std::uint64_t last_frame() const;
+  };
+
+  // Reads the file. On failure returns false and sets `error` to one line:
+  // "<file>:<line>: <what is wrong>".
+  bool load(const std::string& path, std::string& error);
+  bool parse(std::istream& in, const std::string& fileName, std::string& error);
+
+  // Checks every tap's object against a freshly built scene (no frame run)
+  // and notes what frame 1 needs from it. False and `error` set when an
+  // object is missing or its name or path names several objects.
+  bool check_targets(eng::World& built, std::string& error);
+
+  // Sets the pointer's raw state for `frame` on the world; call it before
+  // the world steps that frame. Frames come in increasing order.
+  void apply(eng::World& world, std::uint64_t frame);
+
+  const std::vector<Action>& actions() const { return m_actions; }
+  bool empty() const { return m_actions.empty(); }
+
+ private:
+  eng::Vec2 to_screen(eng::World& world, const Action& a, eng::Vec2 p, const std::optional<eng::Vec2>& first,
+                      std::uint64_t frame) const;
+  void start(eng::World& world, const Action& a, std::uint64_t frame);
+
+  std::string m_file;
+  std::vector<Action> m_actions;
+  std::size_t m_next = 0;
+  const Action* m_active = nullptr;  // a tap or drag in progress
+  eng::Vec2 m_tapPoint{0.0f};
+};
+
+// The object a tap names, by path from a root or by a name that exactly one
+// object has; null when none or several match. `count` tells how many did.
+eng::GameObject* find_target(const eng::World& world, const std::string& key, int& count);
+// Where a tap on the object presses, in world units: the centre of its
+// first collider with an area (placed where its node is now), else its
+// position.
+eng::Vec3 tap_point(eng::GameObject& object);
+
+}  // namespace app

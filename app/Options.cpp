@@ -1,0 +1,137 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+#include <random>
+#include <string_view>
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+namespace {
+
+bool parse_uint(std::string_view s, std::uint64_t& v) {
+  if (s.empty()) return false;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+bool parse_int(std::string_view s, int& v) {
+  if (s.empty()) return false;
+  const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return res.ec == std::errc() && res.ptr == s.data() + s.size();
+}
+
+// "N:FILE" with N from 1 and FILE ending in `ext`.
+std::string parse_frame_file(const std::string& opt, const std::string& text, const char* ext, FrameFile& out) {
+  const auto colon = text.find(':');
+  std::uint64_t n = 0;
+  if (colon == std::string::npos || !parse_uint(std::string_view(text).substr(0, colon), n) || n < 1)
+    return opt + ": expected N:FILE" + ext + " with a frame number N from 1, got '" + text + "'";
+  std::string file = text.substr(colon + 1);
+  const std::string e(ext);
+  if (file.size() <= e.size() || file.compare(file.size() - e.size(), e.size(), e) != 0)
+    return opt + ": the file name must end in " + e + ", got '" + text + "'";
+  out.frame = n;
+  out.file = std::move(file);
+  return {};
+}
+
+}  // namespace
+
+eng::AppConfig RunOptions::app_config() const {
+  eng::AppConfig c;
+  c.width = width;
+  c.height = height;
+  c.headless = headless;
+  if (seed) {
+    c.seed = *seed;
+  } else if (!headless) {
+    std::random_device rd;
+    c.seed = rd();
+  }
+  if (clockHour) {
+    c.clockHour = *clockHour;
+    c.clockMinute = *clockMinute;
+  } else {
+    c.realClock = !headless;
+  }
+  if (language) c.language = *language;
+  return c;
+}
+
+ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  RunOptions o;
+  CLI::App cli{"Frizzle, the hair salon. With no options it opens the game window."};
+  cli.name("frizzle");
+  std::uint64_t frames = 0;
+  std::uint32_t seed = 0;
+  std::string size, clock;
+  std::vector<std::string> shots, dumps;
+  int lang = 0;
+  cli.add_flag("--headless", o.headless, "no window and no sound device; frame time is fixed");
+  auto* framesOpt = cli.add_option("--frames", frames, "run N frames, then exit (a headless run needs it)");
+  auto* dtOpt = cli.add_option("--dt", o.dt, "frame time in seconds for a headless run (default 1/60)");
+  auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source (headless default 1)");
+  auto* sizeOpt = cli.add_option("--size", size, "screen size in pixels, WxH (default 1280x720)");
+  cli.add_option("--input", o.input, "replay pointer input from a JSON Lines file");
+  cli.add_option("--trace", o.trace, "write events as JSON Lines; '-' is standard output");
+  cli.add_option("--shot", shots, "N:FILE.png: save the picture shown after frame N (may repeat)");
+  cli.add_option("--dump", dumps, "N:FILE.json: save the scene tree after frame N (may repeat)");
+  auto* clockOpt = cli.add_option("--clock", clock, "the device's local time HH:MM (headless default 10:10)");
+  auto* langOpt = cli.add_option("--lang", lang, "the system language number (headless default 10, English)");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    err << "frizzle: " << e.what() << " (see --help)\n";
+    return {std::nullopt, 2};
+  }
+  auto fail = [&](const std::string& why) {
+    err << "frizzle: " << why << "\n";
+    return ParseResult{std::nullopt, 2};
+  };
+  if (*framesOpt) {
+    if (frames < 1) return fail("--frames: must be at least 1");
+    o.frames = frames;
+  }
+  if (o.headless && !o.frames) return fail("--headless needs --frames N");
+  if (*dtOpt && !(o.dt > 0.0 && o.dt <= 1.0)) return fail("--dt: must be more than 0 and at most 1 second");
+  if (*seedOpt) o.seed = seed;
+  if (*sizeOpt) {
+    const auto x = size.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !parse_int(std::string_view(size).substr(0, x), w) ||
+        !parse_int(std::string_view(size).substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384)
+      return fail("--size: expected WxH in pixels, got '" + size + "'");
+    o.width = w;
+    o.height = h;
+  }
+  if (*clockOpt) {
+    int hh = -1, mm = -1;
+    if (clock.size() != 5 || clock[2] != ':' || !parse_int(std::string_view(clock).substr(0, 2), hh) ||
+        !parse_int(std::string_view(clock).substr(3, 2), mm) || hh < 0 || hh > 23 || mm < 0 || mm > 59)
+      return fail("--clock: expected HH:MM (00:00 to 23:59), got '" + clock + "'");
+    o.clockHour = hh;
+    o.clockMinute = mm;
+  }
+  if (*langOpt) {
+    if (lang < 0) return fail("--lang: must be a language number from 0");
+    o.language = lang;
+  }
+  for (const auto& s : shots) {
+    FrameFile f;
+    if (auto why = parse_frame_file("--shot", s, ".png", f); !why.empty()) return fail(why);
+    o.shots.push_back(std::move(f));
+  }
+  for (const auto& s : dumps) {
+    FrameFile f;
+    if (auto why = parse_frame_file("--dump", s, ".json", f); !why.empty()) return fail(why);
+    o.dumps.push_back(std::move(f));
+  }
+  return {std::move(o), 0};
+}
+
+}  // namespace app

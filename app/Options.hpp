@@ -1,0 +1,48 @@
+#pragma once
+// The command line of the `frizzle` program.
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/World.hpp"
+
+namespace app {
+
+// "N:FILE": something to write after frame N.
+struct FrameFile {
+  std::uint64_t frame = 0;
+  std::string file;
+};
+
+struct RunOptions {
+  bool headless = false;
+  std::optional<std::uint64_t> frames;
+  double dt = 1.0 / 60.0;
+  std::optional<std::uint32_t> seed;
+  int width = 1280;
+  int height = 720;
+  std::string input;  // empty: no replay
+  std::string trace;  // empty: no trace; "-": standard output
+  std::vector<FrameFile> shots;
+  std::vector<FrameFile> dumps;
+  std::optional<int> clockHour, clockMinute;
+  std::optional<int> language;
+
+  // The device and run settings the world is made with. A headless run
+  // takes fixed defaults so that it repeats; a window run reads the wall
+  // clock unless --clock is given, and draws a fresh seed unless --seed is.
+  eng::AppConfig app_config() const;
+};
+
+struct ParseResult {
+  std::optional<RunOptions> options;  // empty: exit with `exitCode`
+  int exitCode = 0;
+};
+
+// Parses the command line. Help goes to `out` (exit 0); a bad option gives
+// one line on `err` and exit status 2.
+ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

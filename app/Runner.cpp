@@ -1,0 +1,180 @@
+#include "app/Runner.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+#include "app/Dump.hpp"
+#include "platform/AssetError.hpp"
+#include "platform/Audio.hpp"
+#include "platform/GuiInspector.hpp"
+#include "platform/Renderer.hpp"
+#include "platform/Report.hpp"
+#include "platform/Window.hpp"
+#include "platform/World.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double kMaxFrameTime = 1.0 / 3.0;
+
+// Counts F1 presses as SDL queues them, whatever else reads the events.
+int SDLCALL count_f1(void* userdata, SDL_Event* e) {
+  if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_F1 && !e->key.repeat)
+    static_cast<std::atomic<int>*>(userdata)->fetch_add(1);
+  return 1;
+}
+
+}  // namespace
+
+Runner::Runner(RunOptions options, Game game, std::ostream& err)
+    : m_options(std::move(options)), m_game(std::move(game)), m_err(err) {}
+
+Runner::~Runner() = default;
+
+int Runner::prepare_input() {
+  if (m_options.input.empty()) return 0;
+  std::string error;
+  if (!m_input.load(m_options.input, error)) {
+    m_err << error << "\n";
+    return 2;
+  }
+  if (m_input.empty()) return 0;
+  // Check the taps against scene 0 as built, on a world of its own that
+  // never runs a frame, so the real run starts exactly as it would without
+  // the check. What building reports is not part of the run.
+  eng::ReportSink previous = eng::set_report_sink([](const eng::Json&) {});
+  bool ok = false;
+  try {
+    eng::World scratch(m_options.app_config());
+    if (m_game.install) m_game.install(scratch);
+    if (m_game.build) m_game.build(scratch, 0);
+    ok = m_input.check_targets(scratch, error);
+  } catch (...) {
+    eng::set_report_sink(std::move(previous));
+    throw;
+  }
+  eng::set_report_sink(std::move(previous));
+  if (!ok) {
+    m_err << error << "\n";
+    return 2;
+  }
+  return 0;
+}
+
+int Runner::run() {
+  try {
+    if (const int status = prepare_input(); status != 0) return status;
+    if (!m_options.trace.empty()) {
+      std::string error;
+      if (!m_trace.open(m_options.trace, error)) {
+        m_err << error << "\n";
+        return 1;
+      }
+    }
+    int status = 0;
+    {
+      eng::World world(m_options.app_config());
+      if (m_game.install) m_game.install(world);
+      status = m_options.headless ? run_headless(world) : run_window(world);
+      m_pictures.reset();
+    }
+    m_trace.close();
+    return status;
+  } catch (const eng::AssetError& e) {
+    m_trace.close();
+    m_err << e.what() << "\n";
+    return 1;
+  }
+}
+
+bool Runner::write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer* renderer) {
+  std::string error;
+  for (const FrameFile& d : m_options.dumps) {
+    if (d.frame != frame) continue;
+    if (!write_dump(world, d.file, error)) {
+      m_err << error << "\n";
+      return false;
+    }
+  }
+  for (const FrameFile& s : m_options.shots) {
+    if (s.frame != frame) continue;
+    if (!renderer) {
+      if (!m_pictures) m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
+      renderer = m_pictures.get();
+    }
+    try {
+      renderer->save_png(world, s.file);
+    } catch (const eng::AssetError&) {
+      throw;
+    } catch (const std::runtime_error& e) {
+      m_err << e.what() << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+int Runner::run_headless(eng::World& world) {
+  const float dt = static_cast<float>(m_options.dt);
+  const std::uint64_t frames = *m_options.frames;
+  for (std::uint64_t f = 1; f <= frames; ++f) {
+    m_input.apply(world, f);
+    world.step(dt);
+    if (!write_outputs(world, f, nullptr)) return 1;
+    if (world.quit_requested()) break;
+  }
+  return 0;
+}
+
+int Runner::run_window(eng::World& world) {
+  std::unique_ptr<eng::Window> window;
+  try {
+    eng::WindowConfig wc;
+    wc.width = m_options.width;
+    wc.height = m_options.height;
+    window = std::make_unique<eng::Window>(wc);
+  } catch (const std::exception& e) {
+    m_err << "frizzle: cannot open the game window (" << e.what() << "); try --headless --frames N\n";
+    return 1;
+  }
+  eng::Renderer renderer(*window);
+  eng::Audio::instance().open_device();
+  // While a file replays the pointer, the mouse leaves it alone.
+  if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
+  eng::GuiInspector inspector;
+  (void)inspector;  // OVERLAY-HOOK
+  std::atomic<int> f1Presses{0};
+  SDL_AddEventWatch(count_f1, &f1Presses);
+
+  int status = 0;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (std::uint64_t f = 1; !m_options.frames || f <= *m_options.frames; ++f) {
+    if (!window->poll_events(world)) break;
+    if (f1Presses.exchange(0) % 2 == 1) inspector.toggle();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
+    last = now;
+    dt = std::clamp(dt, 0.0, kMaxFrameTime);
+    m_input.apply(world, f);
+    world.step(static_cast<float>(dt));
+    renderer.draw(world);
+    window->present();
+    m_trace.flush();
+    if (!write_outputs(world, f, &renderer)) {
+      status = 1;
+      break;
+    }
+    if (world.quit_requested()) break;
+  }
+  SDL_DelEventWatch(count_f1, &f1Presses);
+  eng::Audio::instance().close_device();
+  return status;
+}
+
+}  // namespace app

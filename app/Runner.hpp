@@ -1,0 +1,58 @@
+#pragma once
+// Runs the game: in the window, or headless at a fixed frame time with
+// replayed input, a trace, pictures and scene dumps.
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include "app/InputScript.hpp"
+#include "app/Options.hpp"
+#include "app/Trace.hpp"
+
+namespace eng {
+class World;
+class Renderer;
+}
+
+namespace app {
+
+// What the runner plays: installs the scene builder and templates on a
+// world, and builds scene `index` into a world directly (used to check an
+// input file against the scene as built, on a world that never runs).
+struct Game {
+  std::function<void(eng::World&)> install;
+  std::function<void(eng::World&, int index)> build;
+};
+
+class Runner {
+ public:
+  // Problems go to `err`, one line each.
+  Runner(RunOptions options, Game game, std::ostream& err);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  // The exit status: 0 when the frames ran out, the window was closed or the
+  // game quit; 1 when the window cannot open, an asset is missing or broken,
+  // or an output file cannot be written; 2 for a bad input file (before any
+  // frame runs).
+  int run();
+
+ private:
+  int prepare_input();
+  int run_headless(eng::World& world);
+  int run_window(eng::World& world);
+  // Pictures and dumps due after `frame`, pictures through `renderer`
+  // (made on first use when null). False (and a line on err) when one
+  // cannot be written.
+  bool write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer* renderer);
+
+  RunOptions m_options;
+  Game m_game;
+  std::ostream& m_err;
+  InputScript m_input;
+  Trace m_trace;
+  std::unique_ptr<eng::Renderer> m_pictures;  // headless pictures
+};
+
+}  // namespace app

@@ -1,0 +1,290 @@
+// The runner's options, its trace and dumps, repeatability and exit status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/AssetError.hpp"
+#include "runner_fixture.hpp"
+#include "scene/Scene0.hpp"
+
+using namespace runner_test;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::vector<json> read_lines(const std::filesystem::path& p) {
+  std::vector<json> lines;
+  std::istringstream in(read_file(p));
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(json::parse(line));
+  return lines;
+}
+
+const json* find_object(const json& dump, const std::string& path) {
+  for (const json& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--headless"},
+      {"--headless", "--frames", "0"},
+      {"--headless", "--frames", "ten"},
+      {"--headless", "--frames", "3", "--size", "1280"},
+      {"--headless", "--frames", "3", "--size", "0x720"},
+      {"--headless", "--frames", "3", "--clock", "25:00"},
+      {"--headless", "--frames", "3", "--clock", "9:30"},
+      {"--headless", "--frames", "3", "--shot", "0:a.png"},
+      {"--headless", "--frames", "3", "--shot", "2:a.jpg"},
+      {"--headless", "--frames", "3", "--dump", "x:a.json"},
+      {"--headless", "--frames", "3", "--dt", "0"},
+      {"--headless", "--frames", "3", "--lang", "-1"},
+      {"--headless", "--frames", "3", "--bogus"},
+  };
+  for (const auto& args : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    reset_fixture();
+    const RunResult r = run(args, fixture_game());
+    EXPECT_EQ(r.status, 2);
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    EXPECT_EQ(PointerLog::updates, 0);
+  }
+}
+
+TEST(RunnerOptions, ParsedValuesAndDefaults) {
+  std::ostringstream out, err;
+  const char* argv[] = {"frizzle", "--headless", "--frames", "30", "--size", "640x360", "--clock", "08:05",
+                        "--lang", "3", "--seed", "9", "--dt", "0.02", "--shot", "2:a.png", "--shot", "3:b.png",
+                        "--dump", "1:d.json", "--trace", "-"};
+  app::ParseResult p = app::parse_options(static_cast<int>(std::size(argv)), argv, out, err);
+  ASSERT_TRUE(p.options) << err.str();
+  const app::RunOptions& o = *p.options;
+  EXPECT_EQ(o.frames, 30u);
+  EXPECT_DOUBLE_EQ(o.dt, 0.02);
+  ASSERT_EQ(o.shots.size(), 2u);
+  EXPECT_EQ(o.shots[1].frame, 3u);
+  EXPECT_EQ(o.shots[1].file, "b.png");
+  ASSERT_EQ(o.dumps.size(), 1u);
+  EXPECT_EQ(o.dumps[0].file, "d.json");
+  EXPECT_EQ(o.trace, "-");
+  const eng::AppConfig c = o.app_config();
+  EXPECT_EQ(c.width, 640);
+  EXPECT_EQ(c.height, 360);
+  EXPECT_EQ(c.clockHour, 8);
+  EXPECT_EQ(c.clockMinute, 5);
+  EXPECT_FALSE(c.realClock);
+  EXPECT_EQ(c.language, 3);
+  EXPECT_EQ(c.seed, 9u);
+  EXPECT_TRUE(c.headless);
+
+  const char* bare[] = {"frizzle", "--headless", "--frames", "1"};
+  app::ParseResult d = app::parse_options(4, bare, out, err);
+  ASSERT_TRUE(d.options);
+  const eng::AppConfig dc = d.options->app_config();
+  EXPECT_EQ(dc.seed, 1u);
+  EXPECT_EQ(dc.clockHour, 10);
+  EXPECT_EQ(dc.clockMinute, 10);
+  EXPECT_EQ(dc.language, 10);
+  EXPECT_EQ(dc.width, 1280);
+  EXPECT_EQ(dc.height, 720);
+  EXPECT_NEAR(d.options->dt, 1.0 / 60.0, 1e-12);
+
+  const char* window[] = {"frizzle"};
+  app::ParseResult w = app::parse_options(1, window, out, err);
+  ASSERT_TRUE(w.options);
+  EXPECT_FALSE(w.options->headless);
+  EXPECT_TRUE(w.options->app_config().realClock);
+
+  const char* help[] = {"frizzle", "--help"};
+  std::ostringstream helpOut;
+  app::ParseResult h = app::parse_options(2, help, helpOut, err);
+  EXPECT_FALSE(h.options);
+  EXPECT_EQ(h.exitCode, 0);
+  EXPECT_NE(helpOut.str().find("--headless"), std::string::npos);
+}
+
+TEST(RunnerTrace, EveryLineStartsWithFrameTimeAndKind) {
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const auto trace = dir / "trace.jsonl";
+  const RunResult r = run({"--headless", "--frames", "20", "--dt", "0.05", "--clock", "08:05", "--lang", "3", "--trace",
+                           trace.string()},
+                          fixture_game());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = read_lines(trace);
+  ASSERT_EQ(lines.size(), 3u);  // the scene load, then a log line at frames 10 and 20
+  for (const json& l : lines) {
+    ASSERT_GE(l.size(), 3u);
+    auto it = l.begin();
+    EXPECT_EQ(it.key(), "f");
+    EXPECT_EQ((++it).key(), "t");
+    EXPECT_EQ((++it).key(), "ev");
+  }
+  EXPECT_EQ(lines[0]["ev"], "scene");
+  EXPECT_EQ(lines[0]["op"], "load");
+  EXPECT_EQ(lines[0]["index"], 0);
+  EXPECT_EQ(lines[0]["f"], 1);
+  EXPECT_EQ(lines[1]["ev"], "log");
+  EXPECT_EQ(lines[1]["level"], "info");
+  EXPECT_EQ(lines[1]["f"], 10);
+  EXPECT_NEAR(lines[1]["t"].get<double>(), 0.5, 1e-5);
+  const std::string text = lines[1]["text"];
+  EXPECT_NE(text.find(" at 8:5 lang 3"), std::string::npos) << text;
+}
+
+class Quitter : public eng::Component {
+  ENG_COMPONENT(Quitter)
+ public:
+  void Update() override {
+    if (world().frame() == 5) world().quit();
+  }
+};
+
+TEST(RunnerTrace, QuittingEndsTheRunWithStatusZero) {
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const auto trace = dir / "trace.jsonl";
+  app::Game game = fixture_game();
+  auto build = [](eng::World& w, int i) {
+    build_fixture(w, i);
+    w.create("Quit").add<Quitter>();
+  };
+  game.install = [build](eng::World& w) { w.set_scene_builder(build); };
+  const RunResult r = run({"--headless", "--frames", "100", "--trace", trace.string()}, game);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(PointerLog::updates, 5);
+  const auto lines = read_lines(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back()["ev"], "quit");
+  EXPECT_EQ(lines.back()["f"], 5);
+}
+
+TEST(RunnerTrace, MissingAssetExitsWithOneAndNamesIt) {
+  reset_fixture();
+  app::Game game = fixture_game();
+  game.install = [](eng::World& w) {
+    w.set_scene_builder([](eng::World&, int) { throw eng::AssetError("art/missing.svg", "no such file"); });
+  };
+  const RunResult r = run({"--headless", "--frames", "10"}, game);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "art/missing.svg: no such file\n");
+}
+
+TEST(RunnerDump, ListsObjectsPlacementAndComponentFieldsUnderTheirNames) {
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const auto dump = dir / "d.json";
+  const RunResult r =
+      run({"--headless", "--frames", "5", "--size", "640x360", "--dump", "3:" + dump.string()}, fixture_game());
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json d = json::parse(read_file(dump));
+  EXPECT_EQ(d["frame"], 3);
+  EXPECT_EQ(d["screen"], json::array({640, 360}));
+  EXPECT_EQ(d["camera"]["pos"], json::array({0.0, 0.0, -10.0}));
+  EXPECT_EQ(d["camera"]["half_height"], 1.25);
+  std::vector<std::string> paths;
+  for (const json& o : d["objects"]) paths.push_back(o["path"]);
+  const std::vector<std::string> expected = {"Main Camera", "Board", "Board/Button", "Board/Twin", "Board/Sleeper",
+                                             "Twin"};
+  EXPECT_EQ(paths, expected);
+
+  const json* sleeper = find_object(d, "Board/Sleeper");
+  ASSERT_TRUE(sleeper);
+  EXPECT_EQ((*sleeper)["name"], "Sleeper");
+  EXPECT_EQ((*sleeper)["tag"], "Player");
+  EXPECT_EQ((*sleeper)["active"], false);
+  EXPECT_EQ((*sleeper)["visible"], false);
+  EXPECT_FALSE(sleeper->contains("components"));
+
+  const json* button = find_object(d, "Board/Button");
+  ASSERT_TRUE(button);
+  EXPECT_EQ((*button)["local_pos"][1], 0.25);
+  EXPECT_EQ((*button)["scale"], json::array({1.0, 1.0, 1.0}));
+  EXPECT_EQ((*button)["rot_z"], 0.0);
+  ASSERT_EQ((*button)["components"].size(), 2u);
+  EXPECT_EQ((*button)["components"][0]["type"], "PointerLog");
+  EXPECT_EQ((*button)["components"][0]["fields"], json::object());
+  const json& chatter = (*button)["components"][1];
+  EXPECT_EQ(chatter["type"], "Chatter");
+  const json& f = chatter["fields"];
+  std::vector<std::string> names;
+  for (auto it = f.begin(); it != f.end(); ++it) names.push_back(it.key());
+  const std::vector<std::string> expectedNames = {"m_roll", "m_speed", "_activ", "m_label",
+                                                  "m_offset", "m_tint", "mc_count"};
+  EXPECT_EQ(names, expectedNames);  // in the order the component lists them
+  EXPECT_EQ(f["m_speed"].dump(), "0.1");  // a float written as it reads in the code
+  EXPECT_EQ(f["_activ"], true);
+  EXPECT_EQ(f["m_label"], "chat");
+  EXPECT_EQ(f["m_offset"], json::array({0.5, -0.25}));
+  EXPECT_EQ(f["m_tint"], json::array({1.0, 0.5, 0.25, 1.0}));
+  EXPECT_EQ(f["mc_count"], 1);  // the class-wide count
+  EXPECT_TRUE(f["m_roll"].is_number_integer());
+
+  const json* cam = find_object(d, "Main Camera");
+  ASSERT_TRUE(cam);
+  EXPECT_EQ((*cam)["components"][0]["type"], "Camera");
+  EXPECT_EQ((*cam)["components"][0]["fields"]["m_halfHeight"], 1.25);
+}
+
+// Runs the given game twice with the same options and once with another
+// seed: the first two must agree byte for byte, the third must not.
+void expect_repeatable(const app::Game& game, std::vector<std::string> extra, const std::string& input) {
+  const auto dir = scratch_dir();
+  std::string files[3][3];
+  for (int run_i = 0; run_i < 3; ++run_i) {
+    reset_fixture();
+    const auto sub = dir / std::to_string(run_i);
+    std::filesystem::create_directories(sub);
+    std::vector<std::string> args = {"--headless", "--frames", "40", "--seed", run_i == 2 ? "8" : "7", "--trace",
+                                     (sub / "t.jsonl").string(), "--dump", "15:" + (sub / "a.json").string(),
+                                     "--dump", "40:" + (sub / "b.json").string()};
+    if (!input.empty()) {
+      write_file(sub / "in.jsonl", input);
+      args.push_back("--input");
+      args.push_back((sub / "in.jsonl").string());
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    const RunResult r = run(args, game);
+    ASSERT_EQ(r.status, 0) << r.err;
+    files[run_i][0] = read_file(sub / "t.jsonl");
+    files[run_i][1] = read_file(sub / "a.json");
+    files[run_i][2] = read_file(sub / "b.json");
+  }
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(files[0][k].empty());
+    EXPECT_EQ(files[0][k], files[1][k]) << "file " << k;
+  }
+  EXPECT_NE(files[0][2] + files[0][0], files[2][2] + files[2][0]) << "the seed must reach the output";
+}
+
+TEST(RunnerRepeat, SameOptionsGiveTheSameBytes) {
+  expect_repeatable(fixture_game(), {"--size", "800x600"},
+                    "{\"f\": 3, \"tap\": \"Button\"}\n"
+                    "{\"f\": 9, \"drag\": {\"from\": [0, 0], \"to\": [1, 0.5], \"frames\": 5}}\n");
+}
+
+TEST(RunnerRepeat, SceneZeroRunsRepeat) {
+  const app::Game game{scene::install, scene::build};
+  const auto dir = scratch_dir();
+  std::string first[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto sub = dir / std::to_string(i);
+    std::filesystem::create_directories(sub);
+    const RunResult r = run({"--headless", "--frames", "60", "--trace", (sub / "t.jsonl").string(), "--dump",
+                             "60:" + (sub / "d.json").string()},
+                            game);
+    ASSERT_EQ(r.status, 0) << r.err;
+    first[i] = read_file(sub / "t.jsonl") + read_file(sub / "d.json");
+  }
+  EXPECT_FALSE(first[0].empty());
+  EXPECT_EQ(first[0], first[1]);
+}
+
+}  // namespace
