@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 #include "platform/Assets.hpp"
 #include "platform/LineRenderer.hpp"
 #include "tests/draw_fixture.hpp"
@@ -146,7 +148,7 @@ TEST(DrawSprites, LineIsABandBetweenItsTwoPoints) {
 }
 
 TEST(DrawSprites, PicturesAreByteIdenticalAcrossRuns) {
-  const auto dir = std::filesystem::temp_directory_path() / "frizzle_draw_png";
+  const auto dir = std::filesystem::temp_directory_path() / ("frizzle_draw_png_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string bytes[2];
   for (int run = 0; run < 2; ++run) {

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/AssetError.hpp"
+#include "platform/Assets.hpp"
+#include "tests/draw_fixture.hpp"
+
+using namespace eng;
+using namespace drawtest;
+
+namespace {
+// A folder of test art; the cache looks there while it lives.
+struct ArtDir {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frizzle_draw_art_" + std::to_string(::getpid()));
+  std::string before = Assets::instance().art_dir();
+  ArtDir() {
+    std::filesystem::create_directories(dir);
+    Assets::instance().set_art_dir(dir.string());
+  }
+  ~ArtDir() {
+    Assets::instance().set_art_dir(before);
+    std::filesystem::remove_all(dir);
+  }
+  std::string write(const std::string& name, const std::string& text) const {
+    const auto p = dir / (name + ".svg");
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+};
+
+const char* const kPinkBlock =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"160\" viewBox=\"-60 -150 120 160\">"
+    "<rect x=\"-60\" y=\"-150\" width=\"120\" height=\"160\" fill=\"#FF00FF\"/></svg>";
+}  // namespace
+
+TEST(DrawAssets, MissingOrBrokenSvgThrowsNamingThePath) {
+  ArtDir art;
+  struct Case {
+    const char* name;
+    const char* text;  // null: no file at all
+    const char* reason;
+  } cases[] = {
+      {"missing_art", nullptr, "cannot open"},
+      {"not_svg", "hello, I am not a picture", "not an SVG"},
+      {"no_viewbox", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"5\" height=\"5\"/></svg>", "viewBox"},
+      {"cut_short", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=", "not an SVG"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (art.dir / (std::string(c.name) + ".svg")).string();
+    if (c.text) art.write(c.name, c.text);
+    try {
+      Assets::instance().sprite(c.name);
+      ADD_FAILURE() << "no error";
+    } catch (const AssetError& e) {
+      EXPECT_EQ(e.path(), path);
+      const std::string what = e.what();
+      EXPECT_EQ(what.rfind(path + ": ", 0), 0u) << what;
+      EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+    }
+    EXPECT_EQ(Assets::instance().find_sprite(c.name), nullptr);
+    EXPECT_FALSE(Assets::instance().has_sprite(c.name));
+  }
+  EXPECT_THROW(Assets::instance().register_variant("V_missing", "missing_base", {{"#ff00ff", "#000000"}}), AssetError);
+}
+
+TEST(DrawAssets, ViewBoxGivesSizeAndPivotAndVariantsRecolour) {
+  ArtDir art;
+  art.write("block", kPinkBlock);
+  Scene s;  // 32 pixels per unit
+  Sprite* base = Assets::instance().sprite("block");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(Assets::instance().sprite("block"), base);  // cached
+  EXPECT_FLOAT_EQ(base->size().x, 1.2f);
+  EXPECT_FLOAT_EQ(base->size().y, 1.6f);
+  EXPECT_FLOAT_EQ(base->pivot().x, 0.5f);
+  EXPECT_FLOAT_EQ(base->pivot().y, 10.0f / 160.0f);
+  Sprite* green = Assets::instance().register_variant("block_green", "block", {{"#ff00ff", "#00ff00"}});
+  EXPECT_EQ(Assets::instance().sprite("block_green"), green);
+  EXPECT_EQ(green->name(), "block_green");
+
+  // Drawn at the origin the block spans x -0.6..0.6 and y -0.1..1.5.
+  s.view("Base", base, Vec3(-0.3f, -0.5f, 1));
+  s.view("Green", green, Vec3(0.3f, -0.5f, 0));
+  s.draw();
+  EXPECT_EQ(s.pixel(0, 0) & 0xffffffu, 0u);  // below the blocks (y -1 .. -0.6)
+  EXPECT_EQ(s.at(-0.6f, 0.0f), 0xffff00ffu);
+  EXPECT_EQ(s.at(0.5f, 0.0f), 0xff00ff00u);
+  EXPECT_EQ(s.at(0.5f, -0.65f), 0xff000000u);
+  EXPECT_EQ(s.at(0.5f, -0.55f), 0xff00ff00u);
+  // Rasterised for the screen: 1.6 units at 32 px per unit.
+  EXPECT_EQ(green->texture()->height(), 51);
+  Scene big;  // a taller picture asks for more pixels
+  big.world.set_screen_size(128, 128);
+  big.renderer.draw(big.world);
+  EXPECT_EQ(green->texture()->height(), 102);
+}
