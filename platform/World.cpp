@@ -82,6 +82,7 @@ World::World(AppConfig config) : m_config(std::move(config)), m_random(m_config.
   m_routines.reserve(4096);
   m_components.reserve(4096);
   m_toDestroy.reserve(256);
+  m_starting.reserve(4096);
 }
 
 World::~World() {
@@ -249,12 +250,19 @@ void World::step(float dt) {
 
 void World::run_start_and_update() {
   const std::size_t n = m_components.size();
+  // The components due to start are chosen before any Start runs: one that a
+  // Start activates starts in the next frame.
+  m_starting.clear();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = m_components[i];
-    if (c->m_started || !c->m_object->active_in_hierarchy()) continue;
+    if (!c->m_started && c->m_object->active_in_hierarchy()) m_starting.push_back(c);
+  }
+  for (Component* c : m_starting) {
+    if (c->m_object->m_destroying || !c->m_object->active_in_hierarchy()) continue;
     c->m_started = true;
     guarded(*c, "Start", [c] { c->Start(); });
   }
+  m_starting.clear();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = m_components[i];
     if (!c->m_started || !c->m_object->active_in_hierarchy()) continue;

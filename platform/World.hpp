@@ -145,6 +145,7 @@ class World {
   std::vector<Component*> m_components;                // creation order
   std::vector<RoutineSlot> m_routines;
   std::vector<GameObject*> m_toDestroy;
+  std::vector<Component*> m_starting;
   std::map<std::string, TemplateBuilder, std::less<>> m_templates;
   SceneBuilder m_sceneBuilder;
   std::unique_ptr<Physics2D> m_physics;
