@@ -2,6 +2,7 @@
 
 #include "platform/Camera.hpp"
 #include "platform/World.hpp"
+#include "scene/SceneParts.hpp"
 
 namespace scene {
 
@@ -14,7 +15,15 @@ void build(eng::World& world, int /*index*/) {
   cam.node().set_local_position({0.0f, 0.0f, -10.0f});
   auto& camera = cam.add<eng::Camera>();
   camera.m_halfHeight = 1.25f;
+  camera.m_background = {0.98f, 0.9f, 0.86f, 1.0f};
   world.set_main_camera(&camera);
+
+  register_hair_sprites();
+  const Layout layout = layout_of(world);
+  FrameRefs frame = build_frame(world, layout);
+  build_salon(world, layout, frame);
+  build_menu(world, layout, frame);
+  check_scene(world);
 }
 
 }  // namespace scene

@@ -1,0 +1,11 @@
+#include "game/frame/C_Cat.hpp"
+
+#include "game/frame/C_Saund.hpp"
+#include "game/frame/C_Variable.hpp"
+#include "platform/World.hpp"
+
+void C_Cat::OnPointerDown() {
+  if (!C_Variable::mc_this->m_clik) return;
+  C_Saund::mc_this->f_Click(eng::random().range(15, 17));
+  ma_anim->set_trigger("tap");
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Animator.hpp"
+#include "platform/Component.hpp"
+
+// The cat: a tap (while input is open) makes it mew and play its "tap" motion.
+class C_Cat : public eng::Component {
+  ENG_COMPONENT(C_Cat)
+ public:
+  eng::Ref<eng::Animator> ma_anim;
+
+  bool has_pointer_handler() const override { return true; }
+  void OnPointerDown() override;
+};

@@ -1,0 +1,64 @@
+#include "game/frame/C_GameMananger.hpp"
+
+#include "game/frame/C_Saund.hpp"
+#include "game/frame/C_UIController.hpp"
+#include "game/frame/C_Variable.hpp"
+#include "game/frame/Fader.hpp"
+#include "game/frame/Registration.hpp"
+#include "game/menu/C_Meny.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_GameMananger::Start() {
+  f_Register(mc_this, this);
+  // The services bootstrap runs here, before any game controller.
+  mc_Variable->f_Init();
+  mc_UIController->f_Init();
+  // Hair sprites initialise here.
+  mc_Saund->f_Init();
+  // The photo and the instrument particles initialise here.
+  mc_fader->Init();
+  mc_Meny->f_Init();
+
+  const eng::Vec3 leftEdge = world().main_camera()->screen_to_world({0.0f, 0.0f, 0.0f});
+  eng::Node& game = mg_game->node();
+  const eng::Vec3 g = game.position();
+  game.set_position({leftEdge.x, g.y, g.z});
+  for (auto& player : mg_player) player->set_active(false);
+  const eng::Vec3 hp = mt_playerTransform->local_position();
+  mt_playerTransform->set_local_position({0.0f, hp.y, hp.z});
+  mg_game->set_active(false);
+}
+
+void C_GameMananger::OnFaderChange(int _idDecor) {
+  const int idPlayer = C_Meny::mc_this->m_idPlayerActive;
+  mg_game->set_active(true);
+  mc_Meny->f_OffBG();
+  // Table scrolling, the instrument panel and the decor set up here, with _idDecor.
+  mg_player.at(static_cast<std::size_t>(idPlayer))->set_active(true);
+  // The salon character is dressed here with _idDecor, and its hair set up.
+  (void)_idDecor;
+  StartRoutine("IEPlayerMuve", IEPlayerMuve());
+  // The photo learns its subject here.
+}
+
+void C_GameMananger::OnFaderEnd() {
+  C_UIController::mc_this->f_ActivButtonGame();
+  C_Variable::mc_this->m_clik = true;
+}
+
+eng::Routine C_GameMananger::IEPlayerMuve() {
+  float step = 0.0f;
+  do {
+    step = step + eng::frame_time();
+    const eng::Vec3 p = mt_playerTransform->local_position();
+    mt_playerTransform->set_local_position({ac_playerMuve.evaluate(step), p.y, p.z});
+    co_await eng::next_frame();
+  } while (step < 1.0f);
+}
+
+void C_GameMananger::Inspect(eng::Inspector& in) {
+  in.value("mg_player", static_cast<std::int32_t>(mg_player.size()));
+  in.value("mc_this", static_cast<bool>(mc_this));
+}

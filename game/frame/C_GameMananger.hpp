@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/Curve.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Node.hpp"
+
+class C_Variable;
+class C_UIController;
+class C_Saund;
+class C_Meny;
+class Fader;
+
+// The scene's manager: initialises every controller in a fixed order when
+// the scene starts, and builds the salon around the chosen character.
+class C_GameMananger : public eng::Component {
+  ENG_COMPONENT(C_GameMananger)
+ public:
+  std::vector<eng::Ref<eng::GameObject>> mg_player;
+  eng::Ref<eng::Node> mt_playerTransform;
+  eng::Ref<eng::GameObject> mg_game;
+  eng::Ref<C_Variable> mc_Variable;
+  eng::Ref<C_UIController> mc_UIController;
+  eng::Ref<C_Saund> mc_Saund;
+  eng::Ref<C_Meny> mc_Meny;
+  eng::Ref<Fader> mc_fader;
+  eng::Curve ac_playerMuve;
+  static inline eng::Ref<C_GameMananger> mc_this;
+
+  // Start-up, on the manager's first frame.
+  void Start() override;
+  void OnFaderChange(int _idDecor);
+  void OnFaderEnd();
+  eng::Routine IEPlayerMuve();
+  void Inspect(eng::Inspector& in) override;
+};

@@ -1,0 +1,22 @@
+#include "game/frame/C_LightStart.hpp"
+
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_LightStart::Update() {
+  const float d = eng::frame_time() * 0.2f;
+  if (m_up) {
+    m_a = m_a - d;
+    if (m_a <= 0.0f) m_up = false;
+  } else {
+    m_a = m_a + d;
+    if (m_a >= 1.0f) m_up = true;
+  }
+  ms_spriteRenderer_0->set_color({1.0f, 1.0f, 1.0f, m_a});
+  ms_spriteRenderer_1->set_color({1.0f, 1.0f, 1.0f, m_a});
+}
+
+void C_LightStart::Inspect(eng::Inspector& in) {
+  in.field("m_a", m_a);
+  in.field("m_up", m_up);
+}

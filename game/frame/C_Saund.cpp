@@ -1,0 +1,69 @@
+#include "game/frame/C_Saund.hpp"
+
+#include <string>
+
+#include "game/frame/Registration.hpp"
+#include "platform/Inspector.hpp"
+
+const char* const C_Saund::kUiPaths[17] = {
+    "Saund/UI/ButtonClick", "Saund/UI/Scroll",  "Saund/UI/ShampooClick",  "Saund/UI/InstrumentClik",
+    "Saund/UI/ScissorClick", "Saund/UI/HairGrowClick", "Saund/UI/SprayClick", "Saund/UI/Decor_0",
+    "Saund/UI/Decor_1",     "Saund/UI/Decor_2", "Saund/UI/Decor_3",       "Saund/UI/Decor_4",
+    "Saund/UI/Photo",       "Saund/UI/ResaultCamera", "Saund/UI/IconMuve", "Saund/UI/Cat_0",
+    "Saund/UI/Cat_1",
+};
+
+const char* const C_Saund::kWorkPaths[8] = {
+    "Saund/WorkInstrument/Buble",     "Saund/WorkInstrument/Shower", "Saund/WorkInstrument/Towel",
+    "Saund/WorkInstrument/Hairdryer", "Saund/WorkInstrument/Combo",  "Saund/WorkInstrument/Scissors",
+    "Saund/WorkInstrument/Spray",     "Saund/WorkInstrument/Curl",
+};
+
+std::string C_Saund::f_PlayerPath(int _entry) {
+  return _entry < 12 ? "Saund/Player/Gerl/Emotion_" + std::to_string(_entry)
+                     : "Saund/Player/Boy/Emotion_" + std::to_string(_entry - 12);
+}
+
+void C_Saund::f_Init() {
+  f_Register(mc_this, this);
+  f_AddSaund();
+}
+
+void C_Saund::f_AddSaund() {
+  mc_bgClip = eng::AudioClip::load("Saund/BG");
+  ma_bg->set_clip(mc_bgClip);
+  ma_bg->play();
+  mc_uiClip.assign(17, nullptr);
+  for (int i = 0; i < 17; ++i) mc_uiClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(kUiPaths[i]);
+  mc_workInstrumentClip.assign(8, nullptr);
+  for (int i = 0; i < 8; ++i)
+    mc_workInstrumentClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(kWorkPaths[i]);
+  mc_playerClip.assign(24, nullptr);
+  for (int i = 0; i < 24; ++i) mc_playerClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(f_PlayerPath(i));
+}
+
+void C_Saund::f_Click(int _idClick) {
+  ma_ui->set_clip(mc_uiClip.at(static_cast<std::size_t>(_idClick)));
+  ma_ui->play();
+}
+
+void C_Saund::f_WorkInstrument(int _idInstrument) {
+  if (ma_workInstrument->is_playing()) return;
+  ma_workInstrument->set_clip(mc_workInstrumentClip.at(static_cast<std::size_t>(_idInstrument)));
+  ma_workInstrument->play();
+}
+
+void C_Saund::f_StopInstrument() { ma_workInstrument->stop(); }
+
+void C_Saund::f_PlayerSaund(int _idEmotions, bool _boy) {
+  ma_player->set_clip(mc_playerClip.at(static_cast<std::size_t>(_idEmotions + (_boy ? 12 : 0))));
+  ma_player->play();
+}
+
+void C_Saund::Inspect(eng::Inspector& in) {
+  in.value("mc_bgClip", mc_bgClip ? mc_bgClip->path().c_str() : "");
+  in.value("mc_uiClip", static_cast<std::int32_t>(mc_uiClip.size()));
+  in.value("mc_workInstrumentClip", static_cast<std::int32_t>(mc_workInstrumentClip.size()));
+  in.value("mc_playerClip", static_cast<std::int32_t>(mc_playerClip.size()));
+  in.value("mc_this", static_cast<bool>(mc_this));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/AudioClip.hpp"
+#include "platform/Component.hpp"
+#include "platform/SoundChannel.hpp"
+
+// The sound board: background music, clicks, the working instrument's loop
+// and the character's voice, each on its own channel. Callers name sounds
+// by small integer ids.
+class C_Saund : public eng::Component {
+  ENG_COMPONENT(C_Saund)
+ public:
+  eng::Ref<eng::SoundChannel> ma_bg;
+  eng::Ref<eng::SoundChannel> ma_ui;
+  eng::Ref<eng::SoundChannel> ma_workInstrument;
+  eng::Ref<eng::SoundChannel> ma_player;
+  const eng::AudioClip* mc_bgClip = nullptr;
+  std::vector<const eng::AudioClip*> mc_uiClip;
+  std::vector<const eng::AudioClip*> mc_workInstrumentClip;
+  std::vector<const eng::AudioClip*> mc_playerClip;
+  static inline eng::Ref<C_Saund> mc_this;
+
+  // Resource paths by click id, work-sound id, and voice (girl 0..11, boy 12..23).
+  static const char* const kUiPaths[17];
+  static const char* const kWorkPaths[8];
+  static std::string f_PlayerPath(int _entry);
+
+  void f_Init();
+  void f_AddSaund();
+  void f_Click(int _idClick);
+  void f_WorkInstrument(int _idInstrument);
+  void f_StopInstrument();
+  void f_PlayerSaund(int _idEmotions, bool _boy);
+
+  void Inspect(eng::Inspector& in) override;
+};

@@ -1,0 +1,20 @@
+#include "game/frame/C_Time.hpp"
+
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_Time::Update() {
+  int hour = 0, minute = 0;
+  world().local_time(hour, minute);
+  mt_arrowTime[0]->set_local_rotation(eng::rotation_z(-(static_cast<float>(hour) * m_hours)));
+  mt_arrowTime[1]->set_local_rotation(eng::rotation_z(-(static_cast<float>(minute) * m_minutes)));
+  m_time = m_time + eng::frame_time() * 0.3f;
+  if (m_time > 1.0f) m_time = 0.0f;
+  mt_arrowTime[2]->set_local_rotation(eng::rotation_z(ac_rotate.evaluate(m_time)));
+}
+
+void C_Time::Inspect(eng::Inspector& in) {
+  in.field("m_time", m_time);
+  in.value("m_hours", m_hours);
+  in.value("m_minutes", m_minutes);
+}

@@ -1,0 +1,51 @@
+#include "game/frame/C_UIController.hpp"
+
+#include "game/frame/C_GameMananger.hpp"
+#include "game/frame/C_Variable.hpp"
+#include "game/frame/Fader.hpp"
+#include "game/frame/Registration.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_UIController::f_Init() {
+  f_Register(mc_this, this);
+  c_border.at(0)->f_Start();
+  c_border.at(1)->f_Start();
+}
+
+void C_UIController::f_ActivButtonGame() {
+  c_buttons.at(0)->f_ActivButtons();
+  c_buttons.at(1)->f_ActivButtons();
+}
+
+void C_UIController::f_DiactivButtonGame() {
+  c_buttons.at(0)->f_DiactivButtons();
+  c_buttons.at(1)->f_DiactivButtons();
+}
+
+void C_UIController::f_ClikButton(E_UIEnum e_enum) {
+  switch (e_enum) {
+    case E_UIEnum::Quit:
+      C_Variable::mc_this->m_clik = true;
+      // The services' quit request follows here.
+      break;
+    case E_UIEnum::Rate:
+      C_Variable::mc_this->m_clik = true;
+      // The services' rating request follows here.
+      break;
+    case E_UIEnum::Kiro:
+      C_Variable::mc_this->m_clik = true;
+      // The services' site request follows here.
+      break;
+    case E_UIEnum::Home:
+      C_GameMananger::mc_this->mc_fader->Show(OnFaderShow::bind(this, &C_UIController::OnFaderChange), nullptr);
+      break;
+    case E_UIEnum::Photo:
+      // The photo action follows here.
+      break;
+  }
+}
+
+void C_UIController::OnFaderChange() { world().load_scene(0); }
+
+void C_UIController::Inspect(eng::Inspector& in) { in.value("mc_this", static_cast<bool>(mc_this)); }

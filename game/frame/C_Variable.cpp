@@ -1,0 +1,64 @@
+#include "game/frame/C_Variable.hpp"
+
+#include "game/frame/Registration.hpp"
+#include <string>
+
+#include "platform/Inspector.hpp"
+
+void C_Variable::f_Init() {
+  f_Register(mc_this, this);
+  m_muveTable = false;
+  m_idMuveTable = 0;
+  m_muveDecor = true;
+}
+
+void C_Variable::f_SetMuve() {
+  if (m_workInstrument) return;
+  // Every hover cycle after the first rise starts a little up, shadow a little smaller.
+  ac_muveInstrument.set_key(0, 0.0f, 0.1f);
+  ac_schadowInstrument.set_key(0, 0.0f, 0.9f);
+  m_workInstrument = true;
+}
+
+void C_Variable::f_SetReturnInstrument(float _instrument, float _shadow) {
+  ac_muveInstrument.set_key(0, 0.0f, 0.0f);
+  ac_schadowInstrument.set_key(0, 0.0f, 1.0f);
+  m_workInstrument = false;
+  ac_muveInstrumentReturn.set_key(0, 0.0f, _instrument);
+  ac_schadowInstrumenReturnt.set_key(0, 0.0f, _shadow);
+}
+
+void C_Variable::f_SteMuveDecor(eng::Vec2 _startPos, eng::Vec2 _donePos) {
+  ac_muveDecorX.set_key(0, 0.0f, _startPos.x);
+  ac_muveDecorX.set_key(1, 1.0f, _donePos.x);
+  ac_muveDecorY.set_key(0, 0.0f, _startPos.y);
+  ac_muveDecorY.set_key(1, 1.0f, _donePos.y);
+}
+
+void C_Variable::f_SteReturnDecor(eng::Vec2 _startPos, eng::Vec2 _donePos) {
+  ac_returnDecorX.set_key(0, 0.0f, _startPos.x);
+  ac_returnDecorX.set_key(1, 1.0f, _donePos.x);
+  ac_returnDecorY.set_key(0, 0.0f, _startPos.y);
+  ac_returnDecorY.set_key(1, 1.0f, _donePos.y);
+}
+
+eng::Vec2 C_Variable::f_MuveDecor(float _step) const {
+  return {ac_muveDecorX.evaluate(_step), ac_muveDecorY.evaluate(_step)};
+}
+
+eng::Vec2 C_Variable::f_ReturnDecor(float _step) const {
+  return {ac_returnDecorX.evaluate(_step), ac_returnDecorY.evaluate(_step)};
+}
+
+void C_Variable::Inspect(eng::Inspector& in) {
+  in.field("m_idMuveTable", m_idMuveTable);
+  in.field("m_muveTable", m_muveTable);
+  in.field("m_workInstrument", m_workInstrument);
+  in.field("m_clik", m_clik);
+  in.field("m_muveDecor", m_muveDecor);
+  for (std::size_t i = 0; i < mc_hairColor.size(); ++i) {
+    const std::string name = "mc_hairColor[" + std::to_string(i) + "]";
+    in.field(name.c_str(), mc_hairColor[i]);
+  }
+  in.value("mc_this", static_cast<bool>(mc_this));
+}

@@ -1,0 +1,77 @@
+#include "game/frame/Fader.hpp"
+
+#include "game/frame/C_Variable.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void Fader::f_Tint(float alpha) { m_spRen->set_color(eng::Color(0.0f, 0.0f, 0.0f, alpha)); }
+
+void Fader::Init() {
+  mc_this = this;
+  gameObject().set_active(false);
+  f_Tint(1.0f);
+}
+
+void Fader::Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide) {
+  C_Variable::mc_this->m_clik = false;
+  m_onFaderShow = std::move(_onFaderShow);
+  m_onFaderHide = std::move(_onFaderHide);
+  // Interstitial point A: the services install OnShow as the closed hook here.
+  m_step = 0.0f;
+  m_isOn = true;
+  gameObject().set_active(true);
+}
+
+void Fader::Hide(OnFaderHide _onFaderHide) {
+  C_Variable::mc_this->m_clik = false;
+  m_onFaderShow = nullptr;
+  m_onFaderHide = std::move(_onFaderHide);
+  OnShow();
+}
+
+void Fader::OnShow() {
+  // Interstitial point C: the services clear the closed hook here.
+  m_step = 1.0f;
+  m_isOn = false;
+  gameObject().set_active(true);
+}
+
+void Fader::Update() {
+  const float dt = eng::frame_time();
+  if (m_isOn) {
+    if (m_step >= 1.0f) {
+      if (!m_onFaderShow) return;  // covered; waits for OnShow from elsewhere
+      f_Tint(1.0f);
+      OnFaderShow show = std::move(m_onFaderShow);
+      m_onFaderShow = nullptr;
+      show();
+      // Interstitial point B: with the services present, an interstitial
+      // shown here keeps the screen covered until its closed hook calls OnShow.
+      OnShow();
+    } else {
+      m_step = m_step + dt * m_speedFader;
+      f_Tint(mac_fader.evaluate(m_step));
+    }
+    return;
+  }
+  if (m_step <= 0.0f) {
+    f_Tint(0.0f);
+    OnFaderHide hide = std::move(m_onFaderHide);
+    m_onFaderHide = nullptr;
+    if (hide) hide();
+    C_Variable::mc_this->m_clik = true;
+    gameObject().set_active(false);
+  } else {
+    m_step = m_step + dt * m_speedFader * -0.55f;
+    f_Tint(mac_fader.evaluate(m_step));
+  }
+}
+
+void Fader::Inspect(eng::Inspector& in) {
+  in.field("m_isOn", m_isOn);
+  in.field("m_step", m_step);
+  in.field("m_speedFader", m_speedFader);
+  in.value("m_onFaderShow", static_cast<bool>(m_onFaderShow));
+  in.value("m_onFaderHide", static_cast<bool>(m_onFaderHide));
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "game/frame/FaderCallback.hpp"
+#include "platform/Component.hpp"
+#include "platform/Curve.hpp"
+#include "platform/SpriteView.hpp"
+
+// The full-screen black sprite whose opacity hides every change of scene
+// content. Show covers the screen, Hide uncovers it; the show callback runs
+// once at full cover, the hide callback once the screen is clear again.
+class Fader : public eng::Component {
+  ENG_COMPONENT(Fader)
+ public:
+  static inline eng::Ref<Fader> mc_this;
+  eng::Ref<eng::SpriteView> m_spRen;
+  OnFaderShow m_onFaderShow;
+  OnFaderHide m_onFaderHide;
+  static inline bool m_isOn = false;
+  static inline float m_step = 0.0f;
+  float m_speedFader = 0.89f;
+  eng::Curve mac_fader;
+
+  void Init();
+  void Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide);
+  void Hide(OnFaderHide _onFaderHide);
+  void OnShow();
+  void Update() override;
+  void Inspect(eng::Inspector& in) override;
+
+ private:
+  void f_Tint(float alpha);
+};

@@ -1,0 +1,65 @@
+#include "game/menu/C_ArrowMeny.hpp"
+
+#include "game/frame/C_Variable.hpp"
+#include "game/menu/C_Meny.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_ArrowMeny::f_StartGame() {
+  mt_trans = &node();
+  const eng::Vec3 p = mt_trans->local_position();
+  mt_trans->set_local_position({ac_xMuve.evaluate(0.0f), p.y, p.z});
+}
+
+void C_ArrowMeny::f_ActivButton() {
+  StopAllRoutines();
+  StartRoutine("IEActiv", IEActiv());
+}
+
+void C_ArrowMeny::f_DiactivButton() {
+  StopAllRoutines();
+  StartRoutine("IEDiactiv", IEDiactiv());
+}
+
+eng::Routine C_ArrowMeny::IEActiv() {
+  float step = 0.0f;
+  do {
+    step = step + eng::frame_time() + eng::frame_time();
+    const eng::Vec3 p = mt_trans->local_position();
+    mt_trans->set_local_position({ac_xMuve.evaluate(step), p.y, p.z});
+    co_await eng::next_frame();
+  } while (step < 1.0f);
+  mc_collider->set_enabled(true);
+  StartRoutine("IEWait", IEWait());
+}
+
+eng::Routine C_ArrowMeny::IEWait() {
+  float step = 0.0f;
+  do {
+    step = step + eng::frame_time() * 0.8f;
+    mt_transArrow->set_local_position({ac_xMuveWait.evaluate(step), 0.0f, 0.0f});
+    co_await eng::next_frame();
+  } while (step < 1.0f);
+  StartRoutine("IEWait", IEWait());
+}
+
+eng::Routine C_ArrowMeny::IEDiactiv() {
+  mc_collider->set_enabled(false);
+  float step = 1.0f;
+  do {
+    step = step + eng::frame_time() * -2.0f;
+    const eng::Vec3 p = mt_trans->local_position();
+    mt_trans->set_local_position({ac_xMuve.evaluate(step), p.y, p.z});
+    co_await eng::next_frame();
+  } while (step > 0.0f);
+  mt_transArrow->set_local_position({0.0f, 0.0f, 0.0f});
+}
+
+void C_ArrowMeny::OnPointerDown() {
+  if (C_Variable::mc_this->m_clik) C_Meny::mc_this->f_ActivIcon(m_direction);
+}
+
+void C_ArrowMeny::Inspect(eng::Inspector& in) {
+  in.field("m_direction", m_direction);
+  in.value("collider_enabled", mc_collider ? mc_collider->enabled() : false);
+}

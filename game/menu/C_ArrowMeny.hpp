@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/BoxCollider2D.hpp"
+#include "platform/Component.hpp"
+#include "platform/Curve.hpp"
+#include "platform/Node.hpp"
+
+// One carousel arrow: slides in, bobs while shown, slides out; a press
+// swaps the character in its direction.
+class C_ArrowMeny : public eng::Component {
+  ENG_COMPONENT(C_ArrowMeny)
+ public:
+  eng::Ref<eng::BoxCollider2D> mc_collider;
+  eng::Ref<eng::Node> mt_transArrow;
+  eng::Curve ac_xMuve;
+  eng::Curve ac_xMuveWait;
+  eng::Ref<eng::Node> mt_trans;
+  std::int32_t m_direction = 1;
+
+  void f_StartGame();
+  void f_ActivButton();
+  void f_DiactivButton();
+  eng::Routine IEActiv();
+  eng::Routine IEWait();
+  eng::Routine IEDiactiv();
+
+  bool has_pointer_handler() const override { return true; }
+  void OnPointerDown() override;
+  void Inspect(eng::Inspector& in) override;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.hpp"
+#include "platform/GameObject.hpp"
+
+// One dress: a group of scene objects switched on and off together.
+class C_Dress : public eng::Component {
+  ENG_COMPONENT(C_Dress)
+ public:
+  std::vector<eng::Ref<eng::GameObject>> mg_dress;
+
+  void f_Dress(bool _activ);
+  void Inspect(eng::Inspector& in) override;
+};

@@ -1,0 +1,50 @@
+#include "game/menu/C_PlayerStart.hpp"
+
+#include "game/frame/C_GameMananger.hpp"
+#include "game/frame/C_Saund.hpp"
+#include "game/frame/C_UIController.hpp"
+#include "game/frame/C_Variable.hpp"
+#include "game/frame/Fader.hpp"
+#include "game/menu/C_Meny.hpp"
+#include "platform/Inspector.hpp"
+#include "platform/World.hpp"
+
+void C_PlayerStart::f_Init() {
+  m_idDress = eng::random().range(0, static_cast<int>(c_dress.size()));
+  for (auto& d : c_dress) d->f_Dress(false);
+  c_dress.at(static_cast<std::size_t>(m_idDress))->f_Dress(true);
+  mt_trans->set_local_position({0.0f, 0.0f, -1.0f});
+  if (m_idPlayer != C_Meny::mc_this->m_idPlayerActive) gameObject().set_active(false);
+}
+
+void C_PlayerStart::f_Choise() {
+  C_Saund::mc_this->f_PlayerSaund(eng::random().range(5, 12), m_isBoy);
+  static const char* const kReactions[3] = {"Reaction_0", "Reaction_1", "Reaction_2"};
+  ma_anim->set_trigger(kReactions[eng::random().range(0, 3)]);
+}
+
+void C_PlayerStart::OnPointerDown() {
+  if (C_Variable::mc_this->m_clik) StartRoutine("IEClik", IEClik());
+}
+
+eng::Routine C_PlayerStart::IEClik() {
+  f_Choise();
+  C_Variable::mc_this->m_clik = false;
+  co_await eng::seconds(1.0f);
+  C_Meny::mc_this->f_DoneMeny();
+  C_GameMananger::mc_this->mc_fader->Show(OnFaderShow::bind(this, &C_PlayerStart::OnFaderChange),
+                                          OnFaderHide::bind(this, &C_PlayerStart::OnFaderEnd));
+}
+
+void C_PlayerStart::OnFaderChange() { C_GameMananger::mc_this->OnFaderChange(m_idDress); }
+
+void C_PlayerStart::OnFaderEnd() {
+  C_UIController::mc_this->f_ActivButtonGame();
+  C_Variable::mc_this->m_clik = true;
+}
+
+void C_PlayerStart::Inspect(eng::Inspector& in) {
+  in.field("m_idDress", m_idDress);
+  in.field("m_idPlayer", m_idPlayer);
+  in.field("m_isBoy", m_isBoy);
+}

@@ -1,0 +1,121 @@
+#include "game/frame/C_Cat.hpp"
+#include "game/frame/C_LightStart.hpp"
+#include "game/frame/C_Sky.hpp"
+#include "game/frame/C_Spider.hpp"
+#include "game/frame/C_Time.hpp"
+#include "platform/Animator.hpp"
+#include "platform/AnimatorClips.hpp"
+#include "platform/LineRenderer.hpp"
+#include "scene/SceneParts.hpp"
+#include "scene/SceneryArt.hpp"
+
+namespace scene {
+
+namespace {
+
+using eng::Curve;
+namespace s = scenery;
+
+constexpr float kRoomZ = 5.0f;
+
+eng::Color rgb(unsigned v, float a) {
+  return {static_cast<float>((v >> 16) & 0xff) / 255.0f, static_cast<float>((v >> 8) & 0xff) / 255.0f,
+          static_cast<float>(v & 0xff) / 255.0f, a};
+}
+
+void build_window(eng::World& w, eng::GameObject& parent) {
+  sprite(w, "WindowSky", &parent, "window_sky", {s::kWindowX, s::kWindowY, kRoomZ + s::kSkyDz});
+  auto& skyNode = node(w, "Sky", &parent, {s::kSkyNodeX, s::kSkyNodeY, kRoomZ + s::kSkyNodeDz},
+                       {s::kSkyNodeScaleX, s::kSkyNodeScaleY, 1.0f});
+  auto& sky = skyNode.add<C_Sky>();
+  for (const auto& c : s::cloudStarts()) {
+    auto& cloud = sprite(w, c.sprite, &skyNode, c.sprite, {c.x, c.y, -0.1f},
+                         {s::kCloudLocalScaleX, s::kCloudLocalScaleY, 1.0f});
+    sky.mt_cloud.push_back(&cloud.gameObject().node());
+  }
+  sprite(w, "WindowFrame", &parent, "window_frame", {s::kWindowX, s::kWindowY, kRoomZ + s::kFrameDz});
+}
+
+void build_clock(eng::World& w, eng::GameObject& parent) {
+  auto& face = sprite(w, "Clock", &parent, "clock_face", {s::kClockX, s::kClockY, kRoomZ + s::kClockFaceDz});
+  auto& clock = face.gameObject().add<C_Time>();
+  const float faceZ = kRoomZ + s::kClockFaceDz;
+  auto& hour = sprite(w, "HourHand", &face.gameObject(), "clock_hour", {0.0f, 0.0f, s::kClockHourDz - s::kClockFaceDz});
+  auto& minute =
+      sprite(w, "MinuteHand", &face.gameObject(), "clock_minute", {0.0f, 0.0f, s::kClockMinuteDz - s::kClockFaceDz});
+  auto& second =
+      sprite(w, "SecondHand", &face.gameObject(), "clock_second", {0.0f, 0.0f, s::kClockSecondDz - s::kClockFaceDz});
+  (void)faceZ;
+  clock.mt_arrowTime = {&hour.gameObject().node(), &minute.gameObject().node(), &second.gameObject().node()};
+  // The third hand ticks round once per cycle with a springy stop at each quarter.
+  clock.ac_rotate = Curve{{0.0f, 0.0f, 0.0f, 0.0f},
+                          {0.22f, -95.0f, 0.0f, 0.0f},
+                          {0.25f, -90.0f, 0.0f, 0.0f},
+                          {0.47f, -185.0f, 0.0f, 0.0f},
+                          {0.5f, -180.0f, 0.0f, 0.0f},
+                          {0.72f, -275.0f, 0.0f, 0.0f},
+                          {0.75f, -270.0f, 0.0f, 0.0f},
+                          {0.97f, -365.0f, 0.0f, 0.0f},
+                          {1.0f, s::kClockSecondSweepDeg, 0.0f, 0.0f}};
+}
+
+void build_spider(eng::World& w, eng::GameObject& parent) {
+  auto& anchor = node(w, "SpiderAnchor", &parent, {s::kSpiderAnchorX, s::kSpiderAnchorY, kRoomZ + s::kSpiderDz});
+  auto& threadObject = node(w, "Thread", &anchor);
+  auto& thread = threadObject.add<eng::LineRenderer>();
+  thread.m_width = s::kThreadWidth;
+  thread.m_color = rgb(s::kThreadColour, 0.8f);
+  auto& body = sprite(w, "Spider", &anchor, "spider", {0.0f, 0.0f, -0.1f});
+  auto& collider = box(body.gameObject(), {s::kSpiderColliderW, s::kSpiderColliderH}, {0.0f, s::kSpiderColliderCentreY});
+  collider.set_enabled(false);
+  auto& spider = body.gameObject().add<C_Spider>();
+  spider.ml_line = &thread;
+  spider.mt_spider = &body.gameObject().node();
+  spider.mt_parent = &anchor.node();
+  spider.mc_collider = &collider;
+  spider.m_randomPosX = {s::kSpiderRandomXMin, s::kSpiderRandomXMax};
+  spider.m_randomPosY = {s::kSpiderDropMin, s::kSpiderDropMax};
+  // Starts up; each move's two ends are rewritten, easing out and in.
+  spider.ac_muve = Curve::flat({{0.0f, 0.0f}, {1.0f, 0.0f}});
+}
+
+void build_cat(eng::World& w, const Layout& l, eng::GameObject& parent) {
+  const s::CatPlacement at = s::catPlacement(l.halfWidth);
+  auto& body = sprite(w, "Cat", &parent, "cat_body", {at.x, at.y, kRoomZ + s::kCatBodyDz}, {at.scale, at.scale, 1.0f});
+  auto& cat = body.gameObject();
+  sprite(w, "Tail", &cat, "cat_tail", {s::kCatTailLocalX, s::kCatTailLocalY, s::kCatTailLocalDz});
+  sprite(w, "Head", &cat, "cat_head", {s::kCatHeadLocalX, s::kCatHeadLocalY, s::kCatHeadLocalDz});
+  box(cat, {s::kCatColliderW, s::kCatColliderH}, {0.0f, s::kCatColliderCentreY});
+  auto& anim = cat.add<eng::Animator>();
+  anim.add_clip("tap", eng::clips::together({eng::clips::hop(0.1f, 0.6f, ""), eng::clips::wiggle(14.0f, 0.9f, "Tail"),
+                                             eng::clips::nod(10.0f, 0.6f, "Head", 1)}));
+  cat.add<C_Cat>().ma_anim = &anim;
+}
+
+void build_lights(eng::World& w, eng::GameObject& parent) {
+  auto& holder = node(w, "Lights", &parent);
+  auto& lights = holder.add<C_LightStart>();
+  const float xs[2] = {s::kLampLeftX, s::kLampRightX};
+  eng::SpriteView* glows[2] = {nullptr, nullptr};
+  for (int i = 0; i < 2; ++i) {
+    const std::string lampName = "Lamp_" + std::to_string(i);
+    sprite(w, lampName.c_str(), &holder, "lamp", {xs[i], s::kLampY, kRoomZ + s::kLampDz}, {i ? -1.0f : 1.0f, 1.0f, 1.0f});
+    const std::string glowName = "Light_" + std::to_string(i);
+    glows[i] = &sprite(w, glowName.c_str(), &holder, "light", {xs[i], s::kLampY, kRoomZ + s::kLightDz});
+  }
+  lights.ms_spriteRenderer_0 = glows[0];
+  lights.ms_spriteRenderer_1 = glows[1];
+  lights.m_a = 0.6f;
+}
+
+}  // namespace
+
+void build_scenery(eng::World& w, const Layout& l, eng::GameObject* parent) {
+  build_window(w, *parent);
+  build_clock(w, *parent);
+  build_spider(w, *parent);
+  build_cat(w, l, *parent);
+  build_lights(w, *parent);
+}
+
+}  // namespace scene

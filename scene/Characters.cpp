@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <string>
+
+#include "game/menu/C_Dress.hpp"
+#include "platform/Assets.hpp"
+#include "scene/CharacterArt.hpp"
+#include "scene/SceneParts.hpp"
+
+namespace scene {
+
+namespace {
+
+std::string hex(unsigned rgb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xffffffu);
+  return buf;
+}
+
+constexpr const char* kForms[3] = {"D", "S", "W"};
+constexpr const char* kFormFiles[3] = {"hair_D", "hair_S", "hair_W"};
+
+// Depths inside a character, in front of (negative) or behind its body.
+constexpr float kDressZ = -0.01f;
+constexpr float kFrontHairZ = -0.03f;
+constexpr float kBackHairZ = 0.05f;
+// The strand art hangs 0.41 down from its root and is about 0.12 wide.
+constexpr eng::Vec2 kStrandBox{0.1f, 0.38f};
+constexpr eng::Vec2 kStrandBoxCentre{0.0f, -0.2f};
+
+}  // namespace
+
+void register_hair_sprites() {
+  auto& assets = eng::Assets::instance();
+  const auto& tones = hairTones();
+  for (int form = 0; form < 3; ++form) {
+    for (int c = 0; c < 8; ++c) {
+      const std::string name = std::string(kForms[form]) + "_" + std::to_string(c) + "_2";
+      if (assets.has_sprite(name)) continue;
+      const HairTone& t = tones[static_cast<std::size_t>(c)];
+      assets.register_variant(name, kFormFiles[form],
+                              {{"#ff00ff", hex(t.base)}, {"#b000b0", hex(t.shade)}, {"#ff99ff", hex(t.highlight)}});
+    }
+  }
+}
+
+BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index, bool salon) {
+  const CharacterArt& art = characterArt().at(static_cast<std::size_t>(index));
+  BuiltCharacter out;
+  const std::string rootName = std::string(salon ? "SalonPlayer_" : "Player_") + art.name;
+  out.root = &node(w, rootName.c_str(), parent);
+  out.body = &node(w, "Body", out.root);
+  sprite(w, "BodySprite", out.body, art.body);
+
+  auto& dresses = node(w, "Dresses", out.body, {0.0f, 0.0f, kDressZ});
+  for (std::size_t d = 0; d < art.dress.size(); ++d) {
+    const std::string name = "Dress_" + std::to_string(d);
+    auto& holder = node(w, name.c_str(), &dresses);
+    auto& dress = holder.add<C_Dress>();
+    auto& look = sprite(w, "Look", &holder, art.dress[d]);
+    dress.mg_dress.push_back(&look.gameObject());
+    out.dresses.push_back(&dress);
+  }
+
+  auto& hair = node(w, "Hair", out.body);
+  for (std::size_t k = 0; k < art.strands.size(); ++k) {
+    const StrandArt& s = art.strands[k];
+    const std::string pivotName = "Pivot_" + std::to_string(k);
+    auto& pivot = node(w, pivotName.c_str(), &hair, {s.x, s.y, s.behind ? kBackHairZ : kFrontHairZ},
+                       {1.0f, s.length, 1.0f}, s.rotDeg);
+    const std::string spriteName =
+        std::string(kForms[s.form]) + "_" + std::to_string(s.colour) + "_2";
+    const std::string strandName = "Strand_" + std::to_string(k);
+    auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName);
+    if (salon) {
+      strand.gameObject().set_tag("Hair");
+      box(strand.gameObject(), kStrandBox, kStrandBoxCentre, true);
+    }
+    out.strands.push_back(&strand.gameObject());
+  }
+  return out;
+}
+
+}  // namespace scene

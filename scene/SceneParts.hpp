@@ -1,0 +1,54 @@
+#pragma once
+// The pieces scene 0 is built from; each fills in its share of the
+// references that cross between pieces.
+#include <array>
+#include <vector>
+
+#include "scene/SceneKit.hpp"
+
+class C_GameMananger;
+class C_Variable;
+class C_Saund;
+class C_UIController;
+class C_Buttons;
+class C_Meny;
+class C_PlayerStart;
+class C_Dress;
+class Fader;
+
+namespace scene {
+
+// One character as built from its art: the object that carries it, the body
+// node that reactions move, its dresses and its strands.
+struct BuiltCharacter {
+  eng::GameObject* root = nullptr;
+  eng::GameObject* body = nullptr;
+  std::vector<C_Dress*> dresses;
+  std::vector<eng::GameObject*> strands;  // strand sprite objects, in layout order
+};
+
+// `salon`: the salon version (strands with colliders tagged "Hair").
+BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index, bool salon);
+// The 24 strand sprites "D_c_2", "S_c_2", "W_c_2" from the three forms.
+void register_hair_sprites();
+
+struct FrameRefs {
+  C_GameMananger* manager = nullptr;
+  C_Variable* variable = nullptr;
+  C_Saund* saund = nullptr;
+  C_UIController* ui = nullptr;
+  Fader* fader = nullptr;
+};
+
+FrameRefs build_frame(eng::World& w, const Layout& l);
+// The salon stage; fills the manager's salon references and the salon buttons.
+void build_salon(eng::World& w, const Layout& l, FrameRefs& f);
+// The character menu; fills the manager's menu reference.
+void build_menu(eng::World& w, const Layout& l, FrameRefs& f);
+// The animated room scenery under `parent`.
+void build_scenery(eng::World& w, const Layout& l, eng::GameObject* parent);
+
+// Every reference the code relies on is set; throws SceneError naming the first that is not.
+void check_scene(eng::World& w);
+
+}  // namespace scene
