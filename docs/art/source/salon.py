@@ -139,7 +139,7 @@ def bottle(d, x, base, kind, col):
         shine(d, f'M{f(x - 3.6)},{f(base - h + 4)} L{f(x - 3.6)},{f(base - h + 7)}', 1.4, 0.7)
     elif kind == 1:    # round bottle with a cap
         w, h = 15, 19
-        d.add(f'<rect x="{f(x - 3.5)}" y="{f(base - h - 7)}" width="7" height="8" rx="2"{A(dark(col, 0.05) if False else "#fff4e6", 1.8)}/>')
+        d.add(f'<rect x="{f(x - 3.5)}" y="{f(base - h - 7)}" width="7" height="8" rx="2"{A("#fff4e6", 1.8)}/>')
         d.add(f'<path d="M{f(x - w / 2)},{f(base - 3)} Q{f(x - w / 2)},{f(base - h)} {f(x)},{f(base - h)} '
               f'Q{f(x + w / 2)},{f(base - h)} {f(x + w / 2)},{f(base - 3)} Q{f(x + w / 2)},{f(base)} {f(x + w / 2 - 3)},{f(base)} '
               f'L{f(x - w / 2 + 3)},{f(base)} Q{f(x - w / 2)},{f(base)} {f(x - w / 2)},{f(base - 3)} Z"{A(d.vshade(col, base - h, base), 2.2)}/>')
@@ -593,7 +593,7 @@ def chair():
     # back
     back = rect(-62, -112, 124, 118, 34)
     d.add(f'<path d="{back}"{A(d.linear([(0, light(leather, 0.25)), (0.55, leather), (1, dark(leather, 0.2))], -62, 0, 62, 0), 3.2)}/>')
-    d.add(f'<path d="{rect(-50, -100, 100, 98, 26)}" fill="{light(leather, 0.18)}" stroke="{dark(leather, 0.25)}" stroke-width="1.8" stroke-dasharray="0"/>')
+    d.add(f'<path d="{rect(-50, -100, 100, 98, 26)}" fill="{light(leather, 0.18)}" stroke="{dark(leather, 0.25)}" stroke-width="1.8"/>')
     for (bx, by) in ((-26, -78), (0, -78), (26, -78), (-13, -56), (13, -56), (-26, -34), (0, -34), (26, -34)):
         d.add(f'<circle cx="{bx}" cy="{by}" r="3"{A(dark(leather, 0.18), 1.2)}/>')
         d.add(f'<circle cx="{bx - 0.8}" cy="{by - 0.8}" r="0.9" fill="#ffffff" fill-opacity="0.7"/>')
@@ -629,8 +629,7 @@ def table():
     k0 = math.floor((X0 + per / 2) / per) - 1
     k1 = math.ceil((X1 + per / 2) / per) + 1
     for k in range(k0, k1):
-        c = k * per + per / 2 - SLOT_W / 2 + 0  # quarter centres: -166.5, -55.5, 55.5, 166.5
-        c = -SLOT_W / 2 + per / 2 + k * per
+        c = -SLOT_W / 2 + per / 2 + k * per   # quarter centres: -166.5, -55.5, 55.5, 166.5
         if c + per / 2 < X0 or c - per / 2 > X1:
             continue
         d.add(f'<path d="{rect(c - 46, 22, 92, 40, 9)}" fill="#fff3ea" stroke="#d98aa2" stroke-width="2.2"/>')
@@ -659,9 +658,6 @@ def plaque_icon(d, i):
             d.add(f'<circle cx="{cx}" cy="{cy}" r="{r}"{A(d.ball("#e8f8ff", cx, cy, r), 1.6)}/>')
             d.add(f'<circle cx="{f(cx - r * 0.35)}" cy="{f(cy - r * 0.35)}" r="{f(r * 0.25)}" fill="#ffffff"/>')
     elif i == 1:  # scissors
-        for sgn in (-1, 1):
-            d.add(f'<path d="M{sgn * 1.5},2 L{sgn * -4 + sgn * 1},-11 Q{sgn * -1},-10 {sgn * 3.2},1 Z" transform="scale({sgn},1)"'
-                  f'{A("#eef3f8", 1.4)}/>' if False else '')
         d.add(f'<path d="M-1,3 L6,-11 L8,-10 L2,4 Z"{A("#eef3f8", 1.4)}/>')
         d.add(f'<path d="M1,3 L-6,-11 L-8,-10 L-2,4 Z"{A("#eef3f8", 1.4)}/>')
         for sgn in (-1, 1):
