@@ -237,14 +237,15 @@ TEST(RunnerDump, ListsObjectsPlacementAndComponentFieldsUnderTheirNames) {
 // seed: the first two must agree byte for byte, the third must not.
 void expect_repeatable(const app::Game& game, std::vector<std::string> extra, const std::string& input) {
   const auto dir = scratch_dir();
-  std::string files[3][3];
+  std::string files[3][4];
   for (int run_i = 0; run_i < 3; ++run_i) {
     reset_fixture();
     const auto sub = dir / std::to_string(run_i);
     std::filesystem::create_directories(sub);
     std::vector<std::string> args = {"--headless", "--frames", "40", "--seed", run_i == 2 ? "8" : "7", "--trace",
                                      (sub / "t.jsonl").string(), "--dump", "15:" + (sub / "a.json").string(),
-                                     "--dump", "40:" + (sub / "b.json").string()};
+                                     "--dump", "40:" + (sub / "b.json").string(), "--shot",
+                                     "40:" + (sub / "p.png").string()};
     if (!input.empty()) {
       write_file(sub / "in.jsonl", input);
       args.push_back("--input");
@@ -256,8 +257,10 @@ void expect_repeatable(const app::Game& game, std::vector<std::string> extra, co
     files[run_i][0] = read_file(sub / "t.jsonl");
     files[run_i][1] = read_file(sub / "a.json");
     files[run_i][2] = read_file(sub / "b.json");
+    files[run_i][3] = read_file(sub / "p.png");
   }
-  for (int k = 0; k < 3; ++k) {
+  EXPECT_EQ(files[0][3].substr(0, 4), "\x89PNG");
+  for (int k = 0; k < 4; ++k) {
     EXPECT_FALSE(files[0][k].empty());
     EXPECT_EQ(files[0][k], files[1][k]) << "file " << k;
   }
@@ -278,10 +281,10 @@ TEST(RunnerRepeat, SceneZeroRunsRepeat) {
     const auto sub = dir / std::to_string(i);
     std::filesystem::create_directories(sub);
     const RunResult r = run({"--headless", "--frames", "60", "--trace", (sub / "t.jsonl").string(), "--dump",
-                             "60:" + (sub / "d.json").string()},
+                             "60:" + (sub / "d.json").string(), "--shot", "30:" + (sub / "p.png").string()},
                             game);
     ASSERT_EQ(r.status, 0) << r.err;
-    first[i] = read_file(sub / "t.jsonl") + read_file(sub / "d.json");
+    first[i] = read_file(sub / "t.jsonl") + read_file(sub / "d.json") + read_file(sub / "p.png");
   }
   EXPECT_FALSE(first[0].empty());
   EXPECT_EQ(first[0], first[1]);
