@@ -1,7 +1,7 @@
 #include "game/frame/C_Buttons.hpp"
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_UIController.hpp"
-#include "platform/Assets.hpp"
+#include "game/menu/C_Dress.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {
@@ -39,20 +39,17 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
   // The stage is authored from the left screen edge: local x 0 is that edge.
   auto& stage = node(w, "Game", nullptr);
   const float cx = l.halfWidth;
-  auto& assets = eng::Assets::instance();
-  const bool salonArt = assets.has_sprite("salon_wall");
-  if (salonArt) {
-    auto& wall = sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ});
-    (void)wall;
-  } else {
-    sprite(w, "SalonWall", &stage, "menu_room", {cx, 0.0f, kSalonBackZ});
-  }
-  if (assets.has_sprite("chair")) sprite(w, "Chair", &stage, "chair", {cx, 0.1f, kChairZ});
-
+  // The salon wall starts at the left edge and runs on past the screen for
+  // the table's later slots; its window shows the sky behind it.
+  sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ});
+  sprite(w, "SalonSky", &stage, "window_sky", {3.8f, 0.6f, kSalonBackZ + 0.3f});
+  sprite(w, "Chair", &stage, "chair", {cx, -0.55f, kChairZ});
   auto& holder = node(w, "PlayerHolder", &stage);
   f.manager->mt_playerTransform = &holder.node();
   for (int i = 0; i < 8; ++i) {
     BuiltCharacter c = build_character(w, &holder, i, true);
+    // Authored wearing its first dress; the others wait on the rack.
+    for (std::size_t d = 1; d < c.dresses.size(); ++d) c.dresses[d]->f_Dress(false);
     f.manager->mg_player.push_back(c.root);
   }
   // The character slides in from the left and settles in the middle.
@@ -60,11 +57,12 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
                                    {0.7f, cx + 0.08f, 0.0f, 0.0f},
                                    {1.0f, cx, 0.0f, 0.0f}};
 
-  if (assets.has_sprite("table")) {
-    for (int s = 0; s < 8; ++s) {
-      const std::string name = "Table_" + std::to_string(s);
-      sprite(w, name.c_str(), &stage, "table", {cx + 2.0f * cx * static_cast<float>(s), -0.6f, kTableZ});
-    }
+  // One table piece per slot, each a screen wide.
+  const float slot = 2.0f * cx;
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "Table_" + std::to_string(i);
+    sprite(w, name.c_str(), &stage, "table", {cx + slot * static_cast<float>(i), -0.6f, kTableZ},
+           {(slot + 0.16f) / 4.6f, 1.0f, 1.0f});
   }
 
   f.ui->c_buttons.push_back(&salon_button(w, stage, "ButtonHome", "btn_home", E_UIEnum::Home, 0.62f));
