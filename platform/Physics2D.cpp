@@ -107,7 +107,8 @@ void Physics2D::add(Collider2D& c) {
 void Physics2D::remove(Collider2D& c) {
   for (Pair& p : m_pairs)
     if (p.a == &c || p.b == &c) p.alive = false;
-  std::erase_if(m_pairs, [](const Pair& p) { return !p.alive; });
+  // While callbacks run the pair list keeps its size; dead pairs go at the next step.
+  if (!m_dispatching) std::erase_if(m_pairs, [](const Pair& p) { return !p.alive; });
   release_body(c);
   std::erase(m_colliders, &c);
   c.m_physics = nullptr;

@@ -238,3 +238,41 @@ TEST(PhysicsTriggers, ColliderDisabledInsideAStayGetsOneExitAndNoFurtherStays) {
   }
   EXPECT_EQ(w.physics().pair_count(), 0);
 }
+
+namespace {
+// A tool that destroys whatever stays in its trigger.
+class Destroyer : public Component {
+  ENG_COMPONENT(Destroyer)
+ public:
+  int stays = 0, exits = 0;
+  void OnTriggerStay2D(Collider2D& other) override {
+    ++stays;
+    world().destroy(other.gameObject());
+  }
+  void OnTriggerExit2D(Collider2D&) override { ++exits; }
+};
+}  // namespace
+
+TEST(PhysicsTriggers, DestroyingThePartnerInsideACallbackIsSafe) {
+  World w;
+  auto& tool = w.create("Tool");
+  tool.add<CircleCollider2D>(2.0f).set_trigger(true);
+  auto& destroyer = tool.add<Destroyer>();
+  std::vector<std::string> log;  // the strands are freed at the end of the frame
+  for (int i = 0; i < 4; ++i) {
+    auto& s = w.create("Strand" + std::to_string(i));
+    s.node().set_position(Vec3(0.3f * static_cast<float>(i), 0.0f, 0.0f));
+    s.add<BoxCollider2D>(Vec2(0.2f));
+    s.add<TriggerLog>(&log);
+  }
+  w.step(Physics2D::kFixedStep);
+  // Each strand entered, then was destroyed in the tool's stay before its own stay.
+  EXPECT_EQ(destroyer.stays, 4);
+  EXPECT_EQ(destroyer.exits, 4);
+  const std::vector<std::string> expected = {"enter:Strand0-Tool", "enter:Strand1-Tool", "enter:Strand2-Tool",
+                                             "enter:Strand3-Tool"};
+  EXPECT_EQ(log, expected);
+  w.step(Physics2D::kFixedStep);
+  EXPECT_EQ(destroyer.stays, 4);
+  EXPECT_EQ(w.physics().pair_count(), 0);
+}
