@@ -53,6 +53,11 @@ class Physics2D {
   // One fixed step: colliders follow their nodes, overlaps, trigger callbacks.
   void fixed_step();
   // Press, drag and release on colliders for this frame's pointer phases.
+  // A press goes to the collider under the pointer nearest the camera among
+  // those whose object has a pointer handler (edges never); every later frame
+  // while held drags it, and the release frame releases it wherever the
+  // pointer is, also when it was disabled or moved meanwhile (not once its
+  // object is destroyed). Calls reach the components that handle the pointer.
   void dispatch_pointer();
   // An object and its subtree are being destroyed.
   void on_destroy(GameObject& object);

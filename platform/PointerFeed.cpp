@@ -17,8 +17,8 @@ Vec2 PointerFeed::from_window(float x, float y) const {
   const float ph = static_cast<float>(m_pixelH > 0 ? m_pixelH : m_windowH);
   const float sx = m_windowW > 0 ? pw / static_cast<float>(m_windowW) : 1.0f;
   const float sy = m_windowH > 0 ? ph / static_cast<float>(m_windowH) : 1.0f;
-  // SDL counts rows from the top; a row's lower edge is its height from the bottom.
-  return Vec2(x * sx, ph - 1.0f - y * sy);
+  // SDL counts down from the top edge; the pointer counts up from the bottom edge.
+  return Vec2(x * sx, ph - y * sy);
 }
 
 void PointerFeed::press(Vec2 pos) {

@@ -55,10 +55,10 @@ TEST(PointerFeed, MousePositionsArePixelsFromTheLowerLeft) {
   Pointer p;
   EXPECT_TRUE(feed.handle(mouse_button(true, 100, 20)));
   EXPECT_EQ(frame(feed, p), (Phase{true, true, false}));
-  EXPECT_EQ(p.screen, Vec2(100.0f, 699.0f));
+  EXPECT_EQ(p.screen, Vec2(100.0f, 700.0f));
   feed.handle(mouse_motion(1279, 719));
   EXPECT_EQ(frame(feed, p), (Phase{false, true, false}));
-  EXPECT_EQ(p.screen, Vec2(1279.0f, 0.0f));
+  EXPECT_EQ(p.screen, Vec2(1279.0f, 1.0f));
   feed.handle(mouse_button(false, 1279, 719));
   EXPECT_EQ(frame(feed, p), (Phase{false, false, true}));
   EXPECT_EQ(frame(feed, p), (Phase{false, false, false}));
@@ -70,7 +70,7 @@ TEST(PointerFeed, MousePositionsArePixelsFromTheLowerLeft) {
   feed.set_pixel_size(2560, 1440);
   feed.handle(mouse_motion(640, 360));
   frame(feed, p);
-  EXPECT_EQ(p.screen, Vec2(1280.0f, 1439.0f - 720.0f));
+  EXPECT_EQ(p.screen, Vec2(1280.0f, 720.0f));
 }
 
 TEST(PointerFeed, PressAndReleaseInsideOneFrameStillGivePressedThenReleased) {
@@ -81,9 +81,9 @@ TEST(PointerFeed, PressAndReleaseInsideOneFrameStillGivePressedThenReleased) {
   feed.handle(mouse_motion(50, 10));
   feed.handle(mouse_button(false, 90, 10));
   EXPECT_EQ(frame(feed, p), (Phase{true, true, false}));
-  EXPECT_EQ(p.screen, Vec2(10.0f, 589.0f));  // where it went down
+  EXPECT_EQ(p.screen, Vec2(10.0f, 590.0f));  // where it went down
   EXPECT_EQ(frame(feed, p), (Phase{false, false, true}));
-  EXPECT_EQ(p.screen, Vec2(90.0f, 589.0f));
+  EXPECT_EQ(p.screen, Vec2(90.0f, 590.0f));
   EXPECT_EQ(frame(feed, p), (Phase{false, false, false}));
   // Held, then up and down again between two frames: a release, then a press.
   feed.handle(mouse_button(true, 10, 10));
@@ -92,7 +92,7 @@ TEST(PointerFeed, PressAndReleaseInsideOneFrameStillGivePressedThenReleased) {
   feed.handle(mouse_button(true, 30, 10));
   EXPECT_EQ(frame(feed, p), (Phase{false, false, true}));
   EXPECT_EQ(frame(feed, p), (Phase{true, true, false}));
-  EXPECT_EQ(p.screen, Vec2(30.0f, 589.0f));
+  EXPECT_EQ(p.screen, Vec2(30.0f, 590.0f));
 }
 
 TEST(PointerFeed, OnlyTheFirstFingerIsThePointer) {
