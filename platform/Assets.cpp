@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -76,7 +77,104 @@ float Assets::pixels_per_unit() const {
   return halfHeight > 0.0f && height > 0.0f ? height / (2.0f * halfHeight) : 100.0f;
 }
 
-void Assets::set_pixels_per_unit(float ppu) { m_ppu = ppu; }
+void Assets::set_pixels_per_unit(float ppu) {
+  if (ppu == m_ppu) return;
+  m_ppu = ppu;
+  // Everything is rasterised again, on its next use, at the new size.
+  reset_pages();
+  for (auto& [name, sprite] : m_sprites)
+    if (sprite->from_svg()) {
+      sprite->m_rasterPpu = 0.0f;
+      sprite->m_texture = nullptr;
+      sprite->m_owned.reset();
+    }
+}
+
+namespace {
+constexpr int kPad = 2;  // transparent gap between neighbours on a page
+}
+
+Assets::Page& Assets::new_page() {
+  Page p;
+  p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
+  m_pages.push_back(std::move(p));
+  return m_pages.back();
+}
+
+void Assets::reset_pages() {
+  for (Page& p : m_pages) {
+    std::fill(p.texture->pixels().begin(), p.texture->pixels().end(), 0u);
+    p.texture->apply();
+    p.shelves.clear();
+    p.bottom = 0;
+  }
+  m_white = PixelRect{};
+  m_whitePage = nullptr;
+}
+
+bool Assets::place(Page& page, int w, int h, int& x, int& y) {
+  const int pw = w + kPad, ph = h + kPad;
+  for (Shelf& s : page.shelves)
+    if (ph <= s.h && s.x + pw <= kPageSize && ph * 4 >= s.h * 3) {
+      x = s.x;
+      y = s.y;
+      s.x += pw;
+      return true;
+    }
+  if (page.bottom + ph > kPageSize || pw > kPageSize) return false;
+  page.shelves.push_back(Shelf{page.bottom, ph, pw});
+  x = 0;
+  y = page.bottom;
+  page.bottom += ph;
+  return true;
+}
+
+bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
+  const int w = surface->w, h = surface->h;
+  if (w + kPad > kPageSize || h + kPad > kPageSize) return false;
+  int x = 0, y = 0;
+  Page* target = nullptr;
+  for (Page& p : m_pages)
+    if (place(p, w, h, x, y)) {
+      target = &p;
+      break;
+    }
+  if (!target) {
+    target = &new_page();
+    if (!place(*target, w, h, x, y)) return false;
+  }
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  Texture2D& t = *target->texture;
+  SDL_LockSurface(argb);
+  for (int row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                             static_cast<std::ptrdiff_t>(row) * argb->pitch);
+    std::copy(src, src + w, t.pixels().begin() + static_cast<std::ptrdiff_t>(y + row) * kPageSize + x);
+  }
+  SDL_UnlockSurface(argb);
+  if (argb != surface) SDL_FreeSurface(argb);
+  rect = PixelRect{x, kPageSize - (y + h), w, h};
+  t.apply_rect(rect);
+  page = &t;
+  return true;
+}
+
+Texture2D* Assets::white(PixelRect& rect) {
+  if (!m_whitePage) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, 0xffffffffu);
+    Texture2D* page = nullptr;
+    if (pack(s, page, m_white)) m_whitePage = page;
+    SDL_FreeSurface(s);
+    if (!m_whitePage) return nullptr;
+  }
+  rect = PixelRect{m_white.x + 1, m_white.y + 1, 2, 2};  // the middle, away from the edge
+  return m_whitePage;
+}
 
 void Assets::load_svg(const std::string& path, std::string& text, float viewBox[4]) const {
   std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,8 @@
 
 #include "platform/Sprite.hpp"
 
+struct SDL_Surface;
+
 namespace eng {
 
 // The art cache: SVG sprites by name (the file stem under the art folder),
@@ -46,7 +48,28 @@ class Assets {
   // Number of cached sprites (variants included).
   std::size_t size() const { return m_sprites.size(); }
 
+  // Rasterised art shares a few big atlas pages, so a frame needs few
+  // texture switches. Places `surface` on a page: the page and the rectangle
+  // (lower-left origin) it got; false when it is too big for a page.
+  bool pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect);
+  // A small opaque white area on the first page, for untextured quads.
+  Texture2D* white(PixelRect& rect);
+  std::size_t page_count() const { return m_pages.size(); }
+  static constexpr int kPageSize = 2048;
+
  private:
+  struct Shelf {
+    int y, h, x;  // top row, height, next free column
+  };
+  struct Page {
+    std::unique_ptr<Texture2D> texture;
+    std::vector<Shelf> shelves;
+    int bottom = 0;  // first row below the last shelf
+  };
+  bool place(Page& page, int w, int h, int& x, int& y);
+  void reset_pages();
+  Page& new_page();
+
   Assets();
   // Reads and checks an SVG: its text and viewBox. Throws AssetError.
   void load_svg(const std::string& path, std::string& text, float viewBox[4]) const;
@@ -54,6 +77,9 @@ class Assets {
   std::string m_artDir;
   float m_ppu = 0.0f;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
+  std::vector<Page> m_pages;
+  PixelRect m_white{};
+  Texture2D* m_whitePage = nullptr;
 };
 
 }  // namespace eng

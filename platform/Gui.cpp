@@ -106,6 +106,15 @@ bool Gui::process_event(const SDL_Event& event) {
   return mouse && io.WantCaptureMouse;
 }
 
+void Gui::run_on_gui(World& world) {
+  const auto& comps = world.components();
+  for (std::size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i];
+    if (!c->gameObject().active_in_hierarchy() || c->gameObject().destroying()) continue;
+    world.guarded(*c, "OnGui", [c] { c->OnGui(); });
+  }
+}
+
 void Gui::frame(World& world, int width, int height) {
   ContextScope scope(m_context);
   ImGuiIO& io = ImGui::GetIO();
@@ -130,13 +139,19 @@ void Gui::frame(World& world, int width, int height) {
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.FontGlobalScale = static_cast<float>(height) / static_cast<float>(m_fontHeight);
-  ImGui::NewFrame();
-  const auto& comps = world.components();
-  for (std::size_t i = 0; i < comps.size(); ++i) {
-    Component* c = comps[i];
-    if (!c->gameObject().active_in_hierarchy() || c->gameObject().destroying()) continue;
-    world.guarded(*c, "OnGui", [c] { c->OnGui(); });
+  // A headless picture taken after frames without GUI first lays the GUI out
+  // once, so that windows sizing themselves show in this very picture (as
+  // they would on a screen drawn every frame).
+  const std::uint64_t now = world.frame();
+  if (!m_window && now != m_lastFrame + 1 && now != m_lastFrame) {
+    ImGui::NewFrame();
+    run_on_gui(world);
+    ImGui::EndFrame();
+    io.DeltaTime = 1.0f / 60.0f;
   }
+  m_lastFrame = now;
+  ImGui::NewFrame();
+  run_on_gui(world);
   ImGui::Render();
   m_wantsPointer = io.WantCaptureMouse;
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());

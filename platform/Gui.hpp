@@ -1,4 +1,8 @@
 #pragma once
+#include <functional>
+
+#include <cstdint>
+
 union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,8 +29,15 @@ class Gui {
   // True while the pointer is over a GUI window or held on one.
   bool wants_pointer() const { return m_wantsPointer; }
 
+  // Drawn in every GUI frame after the components' OnGui (the runner's
+  // inspector overlay). An empty function removes it.
+  using Overlay = std::function<void(World&)>;
+  void set_overlay(Overlay overlay) { m_overlay = std::move(overlay); }
+
   // One GUI frame of the output size: OnGui of every active component, in
-  // creation order, then drawn to the renderer's current target.
+  // creation order, then drawn to the renderer's current target. A headless
+  // picture that does not follow a drawn frame runs OnGui twice: once to lay
+  // the windows out, once to draw them.
   void frame(World& world, int width, int height);
 
   // Font size in pixels for an output `pixelHeight` tall: big, friendly
@@ -38,8 +49,12 @@ class Gui {
   SDL_Window* m_window;
   SDL_Renderer* m_renderer;
   ImGuiContext* m_context = nullptr;
+  void run_on_gui(World& world);
+
   int m_fontHeight;
+  std::uint64_t m_lastFrame = ~std::uint64_t{0} - 1;
   bool m_wantsPointer = false;
+  Overlay m_overlay;
 };
 
 }  // namespace eng

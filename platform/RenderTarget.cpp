@@ -27,6 +27,7 @@ RenderTarget::RenderTarget(int width, int height, int depth)
 RenderTarget::~RenderTarget() {
   if (g_active == this) g_active = nullptr;
   if (m_texture) SDL_DestroyTexture(m_texture);
+  if (m_surface) SDL_FreeSurface(m_surface);
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
@@ -45,6 +46,11 @@ SDL_Texture* RenderTarget::texture(SDL_Renderer* renderer) {
     if (m_texture) SDL_SetTextureBlendMode(m_texture, SDL_BLENDMODE_BLEND);
   }
   return m_texture;
+}
+
+SDL_Surface* RenderTarget::surface() {
+  if (!m_surface) m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+  return m_surface;
 }
 
 void RenderTarget::release_for(SDL_Renderer* renderer) {

@@ -1,5 +1,6 @@
 #pragma once
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -31,6 +32,8 @@ class RenderTarget {
   // The renderer-side texture for `renderer`, made on first use.
   SDL_Texture* texture(SDL_Renderer* renderer);
   static void release_for(SDL_Renderer* renderer);
+  // The pixels headless drawing goes to (32-bit ARGB), made on first use.
+  SDL_Surface* surface();
 
  private:
   int m_width;
@@ -38,6 +41,7 @@ class RenderTarget {
   int m_depth;
   SDL_Texture* m_texture = nullptr;
   SDL_Renderer* m_owner = nullptr;
+  SDL_Surface* m_surface = nullptr;
 };
 
 }  // namespace eng

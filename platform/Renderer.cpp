@@ -136,7 +136,9 @@ void Renderer::draw(World& world) {
   // Art is rasterised for the real pixel size of the screen.
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
   render_camera(world, cam, nullptr);
+  SDL_SetRenderTarget(m_sdl, nullptr);
   gui().frame(world, m_width, m_height);
+  if (headless()) SDL_RenderFlush(m_sdl);
 }
 
 void Renderer::present() {
@@ -172,7 +174,6 @@ void Renderer::save_png(World& world, const std::string& path) {
 
 void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {
   RenderTarget* target = RenderTarget::active();
-  SDL_Texture* tex = target ? target->texture(m_sdl) : nullptr;
   const int tw = target ? target->width() : m_width;
   const int th = target ? target->height() : m_height;
   // Clip to the source.
@@ -181,12 +182,25 @@ void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int
   if (x1 <= x0 || y1 <= y0) return;
   const int w = x1 - x0, h = y1 - y0;
   std::vector<std::uint32_t> scratch(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
-  SDL_SetRenderTarget(m_sdl, tex);
   const SDL_Rect r{x0, th - y1, w, h};
-  const int rc = SDL_RenderReadPixels(m_sdl, &r, SDL_PIXELFORMAT_ARGB8888, scratch.data(), w * 4);
-  SDL_SetRenderTarget(m_sdl, before);
-  if (rc != 0) return;
+  if (headless()) {
+    SDL_RenderFlush(m_sdl);
+    SDL_Surface* src = target ? target->surface() : m_surface;
+    if (!src) return;
+    SDL_LockSurface(src);
+    for (int row = 0; row < h; ++row) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) +
+                                                                static_cast<std::ptrdiff_t>(r.y + row) * src->pitch);
+      std::copy(line + r.x, line + r.x + w, scratch.begin() + static_cast<std::ptrdiff_t>(row) * w);
+    }
+    SDL_UnlockSurface(src);
+  } else {
+    SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
+    SDL_SetRenderTarget(m_sdl, target ? target->texture(m_sdl) : nullptr);
+    const int rc = SDL_RenderReadPixels(m_sdl, &r, SDL_PIXELFORMAT_ARGB8888, scratch.data(), w * 4);
+    SDL_SetRenderTarget(m_sdl, before);
+    if (rc != 0) return;
+  }
   // scratch row 0 is the top row (y1 - 1) of the source rectangle.
   for (int row = 0; row < h; ++row) {
     const int srcY = y1 - 1 - row;
@@ -229,19 +243,30 @@ void Renderer::gather(World& world) {
 }
 
 void Renderer::flush() {
-  if (!m_indices.empty()) {
-    SDL_RenderGeometry(m_sdl, m_batchTexture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+  if (!m_indices.empty() && m_batchTexture) {
+    SDL_RenderGeometry(m_sdl, m_batchTexture->gpu(m_sdl), m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
-    ++m_stats.batches;
   }
   m_vertices.clear();
   m_indices.clear();
 }
 
-void Renderer::quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba) {
+void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba) {
+  if (!texture) return;
   if (texture != m_batchTexture || m_vertices.size() >= 16384) {
     flush();
     m_batchTexture = texture;
+    ++m_stats.batches;
+  }
+  ++m_stats.quads;
+  if (m_softPass) {
+    RendererSoftware::Corner c[4];
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 p = (corners[k] - m_viewCentre) * m_viewScale;
+      c[k] = {Vec2(m_viewOrigin.x + p.x, m_viewOrigin.y - p.y), uv[k]};
+    }
+    m_soft.quad(*texture, c, rgba);
+    return;
   }
   const int base = static_cast<int>(m_vertices.size());
   const SDL_Color col{static_cast<Uint8>(rgba & 0xffu), static_cast<Uint8>((rgba >> 8) & 0xffu),
@@ -252,7 +277,6 @@ void Renderer::quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4
                                     SDL_FPoint{uv[k].x, uv[k].y}});
   }
   for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
-  ++m_stats.quads;
 }
 
 void Renderer::draw_scene(World& world, const Camera* camera, int width, int height) {
@@ -263,21 +287,38 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
   m_viewScale = static_cast<float>(height) / (2.0f * halfHeight);
   m_viewOrigin = Vec2(0.5f * static_cast<float>(width), 0.5f * static_cast<float>(height));
   const Color bg = camera ? camera->m_background : Color(0, 0, 0, 1);
-  SDL_SetRenderDrawColor(m_sdl, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
-  SDL_RenderClear(m_sdl);
+  if (m_softPass) {
+    m_soft.clear((static_cast<std::uint32_t>(to_byte(bg.a)) << 24) | (static_cast<std::uint32_t>(to_byte(bg.r)) << 16) |
+                 (static_cast<std::uint32_t>(to_byte(bg.g)) << 8) | to_byte(bg.b));
+  } else {
+    SDL_SetRenderDrawColor(m_sdl, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
+    SDL_RenderClear(m_sdl);
+  }
 
   gather(world);
   m_stats.items = static_cast<int>(m_items.size());
   m_batchTexture = nullptr;
-  static const Vec2 kNoUv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  // Untextured quads take the white block of the art atlas, so they batch
+  // with the sprites around them.
+  Vec2 whiteUv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  Texture2D* white = nullptr;
+  {
+    PixelRect wr;
+    if (Texture2D* wt = Assets::instance().white(wr)) {
+      white = wt;
+      const float u = (static_cast<float>(wr.x) + 0.5f * static_cast<float>(wr.w)) / static_cast<float>(wt->width());
+      const float v = (static_cast<float>(wt->height() - wr.y) - 0.5f * static_cast<float>(wr.h)) /
+                      static_cast<float>(wt->height());
+      for (auto& q : whiteUv) q = Vec2(u, v);
+    }
+  }
   for (const Item& it : m_items) {
     switch (it.kind) {
       case Kind::Sprite: {
         auto* sv = static_cast<SpriteView*>(it.component);
         Sprite& s = *sv->m_sprite;
         Texture2D* tex = s.texture();
-        SDL_Texture* gpu = tex ? tex->gpu(m_sdl) : nullptr;
-        if (!gpu) break;
+        if (!tex || tex->width() <= 0) break;
         const Vec2 size = s.size(), pivot = s.pivot();
         const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
         const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
@@ -289,7 +330,7 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
         const float vTop = static_cast<float>(tex->height() - r.y - r.h) / th;
         const float vBottom = static_cast<float>(tex->height() - r.y) / th;
         const Vec2 uv[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
-        quad(gpu, corners, uv, pack(sv->m_color));
+        quad(tex, corners, uv, pack(sv->m_color));
         break;
       }
       case Kind::Line: {
@@ -301,14 +342,14 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
         if (len <= 0.0f) break;
         const Vec2 n = Vec2(-d.y, d.x) / len * (0.5f * line->m_width);
         const Vec2 corners[4] = {a + n, b + n, b - n, a - n};
-        quad(nullptr, corners, kNoUv, pack(line->m_color));
+        quad(white, corners, whiteUv, pack(line->m_color));
         break;
       }
       case Kind::Particles: {
         auto* em = static_cast<Emitter*>(it.component);
         Sprite* s = em->m_sprite;
         Texture2D* tex = s ? s->texture() : nullptr;
-        SDL_Texture* gpu = tex ? tex->gpu(m_sdl) : nullptr;
+        const bool gpu = tex && tex->width() > 0;
         Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         float aspect = 1.0f;
         Vec2 pivot(0.5f);
@@ -336,7 +377,7 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
           const Vec2 o(p.position.x, p.position.y);
           const Vec2 corners[4] = {o + ax * x0 + ay * y1, o + ax * x1 + ay * y1, o + ax * x1 + ay * y0,
                                    o + ax * x0 + ay * y0};
-          quad(gpu, corners, gpu ? uv : kNoUv, pack(Color(sc.r, sc.g, sc.b, sc.a * p.alpha)));
+          quad(gpu ? tex : white, corners, gpu ? uv : whiteUv, pack(Color(sc.r, sc.g, sc.b, sc.a * p.alpha)));
         }
         break;
       }
@@ -346,6 +387,19 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
 }
 
 void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* target) {
+  if (headless()) {
+    // Our own rasteriser straight into the picture (or the target's pixels);
+    // whatever SDL still has queued for this surface goes first.
+    SDL_RenderFlush(m_sdl);
+    SDL_Surface* surface = target ? target->surface() : m_surface;
+    if (!surface) return;
+    m_softPass = true;
+    m_soft.begin(surface);
+    draw_scene(world, camera, surface->w, surface->h);
+    m_soft.end();
+    m_softPass = false;
+    return;
+  }
   if (target) {
     SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
     SDL_SetRenderTarget(m_sdl, target->texture(m_sdl));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Math.hpp"
+#include "platform/RendererSoftware.hpp"
 #include "platform/Texture2D.hpp"
 
 struct SDL_Renderer;
@@ -86,7 +87,7 @@ class Renderer {
   void sync_size(World& world);
   void draw_scene(World& world, const Camera* camera, int width, int height);
   void gather(World& world);
-  void quad(SDL_Texture* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
+  void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
   void flush();
 
   Window* m_window = nullptr;
@@ -98,7 +99,9 @@ class Renderer {
   std::vector<Item> m_items;
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
-  SDL_Texture* m_batchTexture = nullptr;
+  Texture2D* m_batchTexture = nullptr;
+  RendererSoftware m_soft;
+  bool m_softPass = false;  // this pass rasterises on the CPU
   // View of the pass being drawn: world point -> target pixel (y down).
   Vec2 m_viewCentre{0.0f};
   float m_viewScale = 1.0f;

@@ -53,7 +53,7 @@ float Sprite::pixels_per_unit() const {
 Texture2D* Sprite::texture() {
   if (from_svg()) {
     const float ppu = Assets::instance().pixels_per_unit();
-    if (!m_owned || m_rasterPpu != ppu) rasterise_now(ppu);
+    if (!m_texture || m_rasterPpu != ppu) rasterise_now(ppu);
   }
   return m_texture;
 }
@@ -81,11 +81,19 @@ void Sprite::rasterise_now(float ppu) {
   std::string error;
   SDL_Surface* s = rasterise(m_svg, w, h, error);
   if (!s) throw AssetError(m_path, "cannot rasterise SVG (" + error + ")");
-  if (!m_owned) m_owned = std::make_unique<Texture2D>(w, h);
-  m_owned->copy_from(s);
+  Texture2D* page = nullptr;
+  PixelRect placed;
+  if (Assets::instance().pack(s, page, placed)) {
+    m_owned.reset();
+    m_texture = page;
+    m_rect = placed;
+  } else {  // bigger than an atlas page: a texture of its own
+    if (!m_owned) m_owned = std::make_unique<Texture2D>(w, h);
+    m_owned->copy_from(s);
+    m_texture = m_owned.get();
+    m_rect = PixelRect{0, 0, m_texture->width(), m_texture->height()};
+  }
   SDL_FreeSurface(s);
-  m_texture = m_owned.get();
-  m_rect = PixelRect{0, 0, m_texture->width(), m_texture->height()};
   m_rasterPpu = ppu;
 }
 

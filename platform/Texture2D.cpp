@@ -32,6 +32,32 @@ void Texture2D::resize(int width, int height) {
   m_width = std::max(0, width);
   m_height = std::max(0, height);
   m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0u);
+  apply();
+}
+
+void Texture2D::apply() {
+  m_dirtyX0 = 0;
+  m_dirtyY0 = 0;
+  m_dirtyX1 = m_width - 1;
+  m_dirtyY1 = m_height - 1;
+  ++m_revision;
+}
+
+void Texture2D::apply_rect(const PixelRect& r) {
+  const int x0 = std::max(0, r.x), x1 = std::min(m_width - 1, r.x + r.w - 1);
+  const int top = std::max(0, m_height - (r.y + r.h)), bottom = std::min(m_height - 1, m_height - 1 - r.y);
+  if (x1 < x0 || bottom < top) return;
+  if (m_dirtyX1 < m_dirtyX0) {
+    m_dirtyX0 = x0;
+    m_dirtyX1 = x1;
+    m_dirtyY0 = top;
+    m_dirtyY1 = bottom;
+  } else {
+    m_dirtyX0 = std::min(m_dirtyX0, x0);
+    m_dirtyX1 = std::max(m_dirtyX1, x1);
+    m_dirtyY0 = std::min(m_dirtyY0, top);
+    m_dirtyY1 = std::max(m_dirtyY1, bottom);
+  }
   ++m_revision;
 }
 
@@ -66,7 +92,7 @@ void Texture2D::copy_from(SDL_Surface* surface) {
                 static_cast<std::size_t>(m_width) * 4u);
   SDL_UnlockSurface(argb);
   if (argb != surface) SDL_FreeSurface(argb);
-  ++m_revision;
+  apply();
 }
 
 SDL_Texture* Texture2D::gpu(SDL_Renderer* renderer) {
@@ -82,10 +108,20 @@ SDL_Texture* Texture2D::gpu(SDL_Renderer* renderer) {
     m_gpuHeight = m_height;
     m_gpuRevision = 0;
   }
-  if (m_gpuRevision != m_revision) {
+  if (m_gpuRevision == 0) {
     SDL_UpdateTexture(m_gpu, nullptr, m_pixels.data(), m_width * 4);
-    m_gpuRevision = m_revision;
+  } else if (m_gpuRevision != m_revision && m_dirtyX1 >= m_dirtyX0) {
+    const SDL_Rect r{m_dirtyX0, m_dirtyY0, m_dirtyX1 - m_dirtyX0 + 1, m_dirtyY1 - m_dirtyY0 + 1};
+    SDL_UpdateTexture(m_gpu, &r,
+                      m_pixels.data() + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(m_width) +
+                          static_cast<std::size_t>(r.x),
+                      m_width * 4);
   }
+  m_dirtyX0 = 0;
+  m_dirtyY0 = 0;
+  m_dirtyX1 = -1;
+  m_dirtyY1 = -1;
+  m_gpuRevision = m_revision;
   return m_gpu;
 }
 

@@ -40,7 +40,9 @@ class Texture2D {
   // Parts outside either side are skipped. Call apply() to upload.
   void read_pixels(const PixelRect& rect, int destX, int destY);
   // Uploads the pixels at the next draw.
-  void apply() { ++m_revision; }
+  void apply();
+  // Uploads only `rect` (lower-left origin) at the next draw.
+  void apply_rect(const PixelRect& rect);
 
   // Takes over the pixels of a surface (any format), resizing to it.
   void copy_from(SDL_Surface* surface);
@@ -62,6 +64,9 @@ class Texture2D {
   SDL_Renderer* m_gpuOwner = nullptr;
   int m_gpuWidth = 0;
   int m_gpuHeight = 0;
+  // Changed rows and columns since the last upload (storage coordinates,
+  // x0 > x1 when nothing changed).
+  int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = -1, m_dirtyY1 = -1;
 };
 
 }  // namespace eng

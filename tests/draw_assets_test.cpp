@@ -94,9 +94,10 @@ TEST(DrawAssets, ViewBoxGivesSizeAndPivotAndVariantsRecolour) {
   EXPECT_EQ(s.at(0.5f, -0.65f), 0xff000000u);
   EXPECT_EQ(s.at(0.5f, -0.55f), 0xff00ff00u);
   // Rasterised for the screen: 1.6 units at 32 px per unit.
-  EXPECT_EQ(green->texture()->height(), 51);
+  EXPECT_EQ(green->rect().h, 51);
   Scene big;  // a taller picture asks for more pixels
   big.world.set_screen_size(128, 128);
   big.renderer.draw(big.world);
-  EXPECT_EQ(green->texture()->height(), 102);
+  EXPECT_EQ(green->rect().h, 102);
+  EXPECT_EQ(green->texture(), base->texture());  // both on one atlas page
 }

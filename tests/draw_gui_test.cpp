@@ -17,8 +17,8 @@ class Panel : public Component {
   void OnGui() override {
     ++frames;
     ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::SetNextWindowSize(ImVec2(120, 60));
-    ImGui::Begin("Panel", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
+    ImGui::Begin("Panel", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_AlwaysAutoResize);
     if (ImGui::Button("Go", ImVec2(100, 40))) ++clicks;
     ImGui::End();
   }
@@ -35,7 +35,9 @@ TEST(DrawGui, OnGuiRunsInAFrameAndDrawsIntoThePicture) {
   Panel& panel = o.add<Panel>();
   world.step(1.0f / 60.0f);
   renderer.draw(world);
-  EXPECT_EQ(panel.frames, 1);
+  // A picture after frames without GUI lays out first, so the self-sizing
+  // panel is in this first picture.
+  EXPECT_EQ(panel.frames, 2);
   SDL_Surface* s = renderer.surface();
   const auto px = [&](int x, int yTop) { return static_cast<const std::uint32_t*>(s->pixels)[yTop * (s->pitch / 4) + x]; };
   // The panel covers the top left corner; the rest stays background black.
@@ -51,11 +53,11 @@ TEST(DrawGui, OnGuiRunsInAFrameAndDrawsIntoThePicture) {
     renderer.draw(world);
   }
   EXPECT_EQ(panel.clicks, 1);
-  EXPECT_EQ(panel.frames, 6);
+  EXPECT_EQ(panel.frames, 7);  // one a frame when drawn every frame
   // Hidden objects get no GUI calls.
   o.set_active(false);
   renderer.draw(world);
-  EXPECT_EQ(panel.frames, 6);
+  EXPECT_EQ(panel.frames, 7);
 }
 
 TEST(DrawGui, FontGrowsWithTheScreen) {

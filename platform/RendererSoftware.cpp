@@ -1,0 +1,133 @@
+#include "platform/RendererSoftware.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Texture2D.hpp"
+
+namespace eng {
+
+namespace {
+// x * y / 255, rounded, for bytes.
+inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
+  const std::uint32_t t = x * y + 128u;
+  return (t + (t >> 8)) >> 8;
+}
+}  // namespace
+
+void RendererSoftware::begin(SDL_Surface* target) {
+  m_target = target;
+  SDL_LockSurface(target);
+  m_pixels = static_cast<std::uint32_t*>(target->pixels);
+  m_pitch = target->pitch / 4;
+  m_width = target->w;
+  m_height = target->h;
+}
+
+void RendererSoftware::end() {
+  if (m_target) SDL_UnlockSurface(m_target);
+  m_target = nullptr;
+  m_pixels = nullptr;
+}
+
+void RendererSoftware::clear(std::uint32_t argb) {
+  for (int y = 0; y < m_height; ++y) std::fill_n(m_pixels + static_cast<std::ptrdiff_t>(y) * m_pitch, m_width, argb);
+}
+
+void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::uint32_t rgba) {
+  const int tw = texture.width(), th = texture.height();
+  if (tw <= 0 || th <= 0 || !m_pixels) return;
+  // P = c0 + s * ex + t * ey for s, t in [0, 1).
+  const Vec2 o = c[0].pos, ex = c[1].pos - c[0].pos, ey = c[3].pos - c[0].pos;
+  const float det = ex.x * ey.y - ex.y * ey.x;
+  if (std::abs(det) < 1e-6f) return;
+  const float inv = 1.0f / det;
+  const float dsdx = ey.y * inv, dsdy = -ey.x * inv;
+  const float dtdx = -ex.y * inv, dtdy = ex.x * inv;
+  // Texel coordinates along s and t.
+  const Vec2 tsize(static_cast<float>(tw), static_cast<float>(th));
+  const Vec2 uv0 = c[0].uv * tsize, us = (c[1].uv - c[0].uv) * tsize, ut = (c[3].uv - c[0].uv) * tsize;
+
+  float minX = c[0].pos.x, maxX = minX, minY = c[0].pos.y, maxY = minY;
+  for (int k = 1; k < 4; ++k) {
+    minX = std::min(minX, c[k].pos.x);
+    maxX = std::max(maxX, c[k].pos.x);
+    minY = std::min(minY, c[k].pos.y);
+    maxY = std::max(maxY, c[k].pos.y);
+  }
+  const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
+  const int y1 = std::min(m_height, static_cast<int>(std::ceil(maxY - 0.5f)));
+  const int bx0 = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
+  const int bx1 = std::min(m_width, static_cast<int>(std::ceil(maxX - 0.5f)));
+  if (y0 >= y1 || bx0 >= bx1) return;
+
+  const std::uint32_t tr = rgba & 0xffu, tg = (rgba >> 8) & 0xffu, tb = (rgba >> 16) & 0xffu, ta = rgba >> 24;
+  const bool plain = (rgba == 0xffffffffu);
+  const std::uint32_t* tex = texture.pixels().data();
+  const int maxU = tw - 1, maxV = th - 1;
+
+  for (int py = y0; py < y1; ++py) {
+    const float cy = static_cast<float>(py) + 0.5f - o.y;
+    // s and t at x = 0 (pixel centre coordinates relative to o.x).
+    const float sRow = dsdy * cy - dsdx * o.x;
+    const float tRow = dtdy * cy - dtdx * o.x;
+    // The x range (pixel centres) where 0 <= s < 1 and 0 <= t < 1.
+    float lo = static_cast<float>(bx0) + 0.5f, hi = static_cast<float>(bx1) - 0.5f;
+    auto limit = [&](float base, float d) {
+      if (d > 0.0f) {
+        lo = std::max(lo, (0.0f - base) / d);
+        hi = std::min(hi, (1.0f - base) / d);
+      } else if (d < 0.0f) {
+        lo = std::max(lo, (1.0f - base) / d);
+        hi = std::min(hi, (0.0f - base) / d);
+      } else if (base < 0.0f || base >= 1.0f) {
+        hi = lo - 1.0f;
+      }
+    };
+    limit(sRow, dsdx);
+    limit(tRow, dtdx);
+    const int x0 = std::max(bx0, static_cast<int>(std::ceil(lo - 0.5f)));
+    const int x1 = std::min(bx1, static_cast<int>(std::floor(hi - 0.5f)) + 1);
+    if (x0 >= x1) continue;
+    const float fx = static_cast<float>(x0) + 0.5f;
+    const float s = sRow + dsdx * fx, t = tRow + dtdx * fx;
+    // Texel position in 16.16 fixed point, stepped per pixel.
+    const float u = uv0.x + us.x * s + ut.x * t, v = uv0.y + us.y * s + ut.y * t;
+    const float du = us.x * dsdx + ut.x * dtdx, dv = us.y * dsdx + ut.y * dtdx;
+    std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0f));
+    std::int64_t fv = static_cast<std::int64_t>(std::floor(v * 65536.0f));
+    const std::int64_t fdu = static_cast<std::int64_t>(std::floor(du * 65536.0f));
+    const std::int64_t fdv = static_cast<std::int64_t>(std::floor(dv * 65536.0f));
+    std::uint32_t* dst = m_pixels + static_cast<std::ptrdiff_t>(py) * m_pitch + x0;
+    for (int px = x0; px < x1; ++px, ++dst, fu += fdu, fv += fdv) {
+      const int iu = std::clamp(static_cast<int>(fu >> 16), 0, maxU);
+      const int iv = std::clamp(static_cast<int>(fv >> 16), 0, maxV);
+      std::uint32_t src = tex[static_cast<std::ptrdiff_t>(iv) * tw + iu];
+      std::uint32_t a = src >> 24;
+      if (a == 0) continue;
+      if (!plain) {
+        const std::uint32_t r = mul255((src >> 16) & 0xffu, tr), g = mul255((src >> 8) & 0xffu, tg),
+                            b = mul255(src & 0xffu, tb);
+        a = mul255(a, ta);
+        if (a == 0) continue;
+        src = (a << 24) | (r << 16) | (g << 8) | b;
+      }
+      if (a == 255u) {
+        *dst = src;
+        continue;
+      }
+      // Red with blue and green with alpha, two channels per multiply.
+      const std::uint32_t d = *dst, na = 255u - a;
+      std::uint32_t rb = (src & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * na + 0x00800080u;
+      rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+      std::uint32_t g = ((src >> 8) & 0xffu) * a + ((d >> 8) & 0xffu) * na + 0x80u;
+      g = ((g + (g >> 8)) >> 8) & 0xffu;
+      const std::uint32_t oa = a + mul255(d >> 24, na);
+      *dst = (oa << 24) | rb | (g << 8);
+    }
+  }
+}
+
+}  // namespace eng
