@@ -94,6 +94,7 @@ BENCHMARK(BM_DrawSoftware_600Sprites)->Unit(benchmark::kMillisecond);
 
 // The same scene in a real window (vsync on), for frames per second held.
 // Needs a display; run under `xvfb-run -s "-screen 0 1280x720x24"`.
+// state.range(0): 1 with vsync (frames per second held), 0 without (headroom).
 static void BM_DrawWindow_600Sprites(benchmark::State& state) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if ((driver && std::string(driver) == "dummy") || !std::getenv("DISPLAY")) {
@@ -106,6 +107,7 @@ static void BM_DrawWindow_600Sprites(benchmark::State& state) {
   build_scene(w);
   Window win(WindowConfig{"Frizzle bench", 1280, 720, false});
   Renderer r(win);
+  if (state.range(0) == 0) SDL_RenderSetVSync(r.sdl(), 0);
   w.step(1.0f / 60.0f);
   for (int i = 0; i < 5; ++i) {
     win.poll_events(w);
@@ -127,4 +129,4 @@ static void BM_DrawWindow_600Sprites(benchmark::State& state) {
   state.counters["allocs_per_frame"] =
       frames ? static_cast<double>(bench::allocations() - before) / static_cast<double>(frames) : 0.0;
 }
-BENCHMARK(BM_DrawWindow_600Sprites)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawWindow_600Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -113,6 +113,7 @@ void Gui::run_on_gui(World& world) {
     if (!c->gameObject().active_in_hierarchy() || c->gameObject().destroying()) continue;
     world.guarded(*c, "OnGui", [c] { c->OnGui(); });
   }
+  if (m_overlay) m_overlay(world);
 }
 
 void Gui::frame(World& world, int width, int height) {

@@ -66,33 +66,16 @@ void Window::sync_size(World& world) {
   if (w > 0 && h > 0 && (w != world.screen_width() || h != world.screen_height())) world.set_screen_size(w, h);
 }
 
-// Mouse and first finger as one pointer, in pixels from the lower left.
-void Window::feed_pointer(const SDL_Event& e, World& world) {
-  Pointer& p = world.pointer();
-  const float scale = pixel_scale();
-  const float h = static_cast<float>(pixel_height());
-  switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      p.rawScreen = Vec2(static_cast<float>(e.button.x) * scale, h - static_cast<float>(e.button.y) * scale);
-      p.rawDown = e.type == SDL_MOUSEBUTTONDOWN;
-      break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      p.rawScreen = Vec2(static_cast<float>(e.motion.x) * scale, h - static_cast<float>(e.motion.y) * scale);
-      break;
-    default:
-      break;
-  }
-}
-
 bool Window::poll_events(World& world) {
   if (world.keep_awake() != m_keepAwake) {
     m_keepAwake = world.keep_awake();
     if (m_keepAwake) SDL_DisableScreenSaver();
     else SDL_EnableScreenSaver();
   }
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(m_window, &ww, &wh);
+  m_feed.set_window_size(ww, wh);
+  m_feed.set_pixel_size(pixel_width(), pixel_height());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     bool forGui = false;
@@ -132,9 +115,10 @@ bool Window::poll_events(World& world) {
     }
     if (guiPress) continue;
     if (m_hook) m_hook(e, world);
-    else feed_pointer(e, world);
+    else m_feed.handle(e);
   }
   sync_size(world);
+  if (!m_hook) m_feed.apply(world.pointer());
   return !m_closeRequested;
 }
 

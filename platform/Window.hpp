@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-union SDL_Event;
-struct SDL_Window;
+#include "platform/PointerFeed.hpp"
+
 
 namespace eng {
 
@@ -46,8 +46,9 @@ class Window {
   int pixel_height() const;
   float pixel_scale() const;
 
-  // Every event not taken by the GUI is handed to the hook too (pointer
-  // input for the world goes through here).
+  // Pointer input reaches the world through a PointerFeed (mouse and first
+  // finger). A hook, when set, gets every event not taken by the GUI instead
+  // of the feed (a replay that owns the pointer sets an empty one).
   using EventHook = std::function<void(const SDL_Event&, World&)>;
   void set_event_hook(EventHook hook) { m_hook = std::move(hook); }
 
@@ -56,12 +57,12 @@ class Window {
  private:
   friend class Renderer;
   void attach(Renderer* renderer) { m_renderer = renderer; }
-  void feed_pointer(const SDL_Event& event, World& world);
   void sync_size(World& world);
 
   SDL_Window* m_window = nullptr;
   Renderer* m_renderer = nullptr;
   EventHook m_hook;
+  PointerFeed m_feed;
   bool m_closeRequested = false;
   bool m_keepAwake = false;
   bool m_guiHasPress = false;
