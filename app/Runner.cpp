@@ -9,6 +9,7 @@
 
 #include "app/Dump.hpp"
 #include "platform/AssetError.hpp"
+#include "platform/Gui.hpp"
 #include "platform/Audio.hpp"
 #include "platform/GuiInspector.hpp"
 #include "platform/Renderer.hpp"
@@ -147,7 +148,7 @@ int Runner::run_window(eng::World& world) {
   // While a file replays the pointer, the mouse leaves it alone.
   if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
   eng::GuiInspector inspector;
-  (void)inspector;  // OVERLAY-HOOK
+  renderer.gui().set_overlay([&inspector](eng::World& w) { inspector.draw(w); });
   std::atomic<int> f1Presses{0};
   SDL_AddEventWatch(count_f1, &f1Presses);
 
@@ -173,6 +174,7 @@ int Runner::run_window(eng::World& world) {
     if (world.quit_requested()) break;
   }
   SDL_DelEventWatch(count_f1, &f1Presses);
+  renderer.gui().set_overlay(nullptr);
   eng::Audio::instance().close_device();
   return status;
 }

@@ -26,6 +26,8 @@ void GuiInspector::draw(World& world) {
     ImGui::End();
     return;
   }
+  // The game's GUI uses big letters for children; the inspector is for us.
+  ImGui::SetWindowFontScale(0.6f);
   ImGui::Text("frame %llu   play time %.3f s   components %zu", static_cast<unsigned long long>(world.frame()),
               world.play_time(), world.components().size());
   ImGui::Separator();
