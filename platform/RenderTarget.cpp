@@ -13,9 +13,10 @@ namespace eng {
 
 namespace {
 RenderTarget* g_active = nullptr;
+// Never destroyed: targets held by other statics may go after it at exit.
 std::vector<RenderTarget*>& registry() {
-  static std::vector<RenderTarget*> r;
-  return r;
+  static auto* r = new std::vector<RenderTarget*>();
+  return *r;
 }
 }  // namespace
 

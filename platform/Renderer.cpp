@@ -24,8 +24,8 @@ namespace eng {
 namespace {
 // Live renderers, oldest first; the last one is current.
 std::vector<Renderer*>& live() {
-  static std::vector<Renderer*> r;
-  return r;
+  static auto* r = new std::vector<Renderer*>();  // never destroyed, see Texture2D
+  return *r;
 }
 std::unique_ptr<Renderer>& fallback() {
   static std::unique_ptr<Renderer> r;

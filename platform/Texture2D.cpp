@@ -11,9 +11,10 @@ namespace eng {
 
 namespace {
 // Every live texture, so a renderer going away can free its copies.
+// Never destroyed: textures held by other statics may go after it at exit.
 std::vector<Texture2D*>& registry() {
-  static std::vector<Texture2D*> r;
-  return r;
+  static auto* r = new std::vector<Texture2D*>();
+  return *r;
 }
 }  // namespace
 
