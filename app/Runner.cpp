@@ -134,6 +134,12 @@ int Runner::run_headless(eng::World& world) {
 
 int Runner::run_window(eng::World& world) {
   std::unique_ptr<eng::Window> window;
+#if defined(__linux__)
+  if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    m_err << "frizzle: cannot open the game window: no display found; try --headless --frames N\n";
+    return 1;
+  }
+#endif
   try {
     eng::WindowConfig wc;
     wc.width = m_options.width;
@@ -141,6 +147,15 @@ int Runner::run_window(eng::World& world) {
     window = std::make_unique<eng::Window>(wc);
   } catch (const std::exception& e) {
     m_err << "frizzle: cannot open the game window (" << e.what() << "); try --headless --frames N\n";
+    return 1;
+  }
+  // With no display SDL falls back to a driver that shows nothing; only
+  // take that when asked for by name (SDL_VIDEODRIVER).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    window.reset();
+    m_err << "frizzle: cannot open the game window: no display found; try --headless --frames N\n";
     return 1;
   }
   eng::Renderer renderer(*window);

@@ -291,3 +291,23 @@ TEST(RunnerRepeat, SceneZeroRunsRepeat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunnerWindow, RunsItsFramesInAWindowOnTheDummyDriver) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const auto trace = dir / "trace.jsonl";
+  const RunResult r = run({"--frames", "4", "--trace", trace.string(), "--dump", "4:" + (dir / "d.json").string()},
+                          fixture_game());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(PointerLog::updates, 4);
+  const auto lines = read_lines(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0]["ev"], "scene");
+  EXPECT_EQ(json::parse(read_file(dir / "d.json"))["frame"], 4);
+}
+
+}  // namespace
