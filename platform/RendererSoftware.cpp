@@ -10,6 +10,29 @@
 namespace eng {
 
 namespace {
+// Bilinear sample at texel position (fu, fv) in 16.16 fixed point (texel
+// centres at +0.5), neighbours clamped to the texture.
+inline std::uint32_t bilinear(const std::uint32_t* tex, int tw, int th, std::int64_t fu, std::int64_t fv) {
+  fu -= 32768;
+  fv -= 32768;
+  const int x0 = static_cast<int>(fu >> 16), y0 = static_cast<int>(fv >> 16);
+  const std::uint32_t ax = static_cast<std::uint32_t>((fu >> 8) & 0xff), ay = static_cast<std::uint32_t>((fv >> 8) & 0xff);
+  const int xa = std::clamp(x0, 0, tw - 1), xb = std::clamp(x0 + 1, 0, tw - 1);
+  const int ya = std::clamp(y0, 0, th - 1), yb = std::clamp(y0 + 1, 0, th - 1);
+  const std::uint32_t* ra = tex + static_cast<std::ptrdiff_t>(ya) * tw;
+  const std::uint32_t* rb = tex + static_cast<std::ptrdiff_t>(yb) * tw;
+  const std::uint32_t p00 = ra[xa], p10 = ra[xb], p01 = rb[xa], p11 = rb[xb];
+  if (((p00 | p10 | p01 | p11) >> 24) == 0u) return 0u;  // all clear
+  // Weights out of 256; two channels per multiply.
+  const std::uint32_t w00 = (256 - ax) * (256 - ay) >> 8, w10 = ax * (256 - ay) >> 8, w01 = (256 - ax) * ay >> 8;
+  const std::uint32_t w11 = 256 - w00 - w10 - w01;
+  const std::uint32_t rbs = ((p00 & 0x00ff00ffu) * w00 + (p10 & 0x00ff00ffu) * w10 + (p01 & 0x00ff00ffu) * w01 +
+                             (p11 & 0x00ff00ffu) * w11) >> 8;
+  const std::uint32_t ags = (((p00 >> 8) & 0x00ff00ffu) * w00 + ((p10 >> 8) & 0x00ff00ffu) * w10 +
+                             ((p01 >> 8) & 0x00ff00ffu) * w01 + ((p11 >> 8) & 0x00ff00ffu) * w11) >> 8;
+  return (rbs & 0x00ff00ffu) | ((ags & 0x00ff00ffu) << 8);
+}
+
 // x * y / 255, rounded, for bytes.
 inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
   const std::uint32_t t = x * y + 128u;
@@ -67,6 +90,10 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   const bool plain = (rgba == 0xffffffffu);
   const std::uint32_t* tex = texture.pixels().data();
   const int maxU = tw - 1, maxV = th - 1;
+  // Texels one to one on pixels, unturned: the nearest texel is exact.
+  // Anything scaled or turned is filtered.
+  const bool oneToOne = std::abs(us.x - ex.x) < 0.01f && std::abs(ut.y - ey.y) < 0.01f && std::abs(us.y) < 0.01f &&
+                        std::abs(ut.x) < 0.01f;
 
   for (int py = y0; py < y1; ++py) {
     const float cy = static_cast<float>(py) + 0.5f - o.y;
@@ -102,9 +129,14 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
     const std::int64_t fdv = static_cast<std::int64_t>(std::floor(dv * 65536.0f));
     std::uint32_t* dst = m_pixels + static_cast<std::ptrdiff_t>(py) * m_pitch + x0;
     for (int px = x0; px < x1; ++px, ++dst, fu += fdu, fv += fdv) {
-      const int iu = std::clamp(static_cast<int>(fu >> 16), 0, maxU);
-      const int iv = std::clamp(static_cast<int>(fv >> 16), 0, maxV);
-      std::uint32_t src = tex[static_cast<std::ptrdiff_t>(iv) * tw + iu];
+      std::uint32_t src;
+      if (oneToOne) {
+        const int iu = std::clamp(static_cast<int>(fu >> 16), 0, maxU);
+        const int iv = std::clamp(static_cast<int>(fv >> 16), 0, maxV);
+        src = tex[static_cast<std::ptrdiff_t>(iv) * tw + iu];
+      } else {
+        src = bilinear(tex, tw, th, fu, fv);
+      }
       std::uint32_t a = src >> 24;
       if (a == 0) continue;
       if (!plain) {

@@ -11,7 +11,8 @@ class Texture2D;
 
 // The headless renderer's own rasteriser: textured, tinted, alpha-blended
 // parallelograms (sprites under any affine transform) straight into a 32-bit
-// ARGB surface. Nearest texel at each pixel centre; exactly repeatable.
+// ARGB surface. Texels drawn one to one are copied, scaled or turned ones
+// are filtered bilinearly; exactly repeatable.
 class RendererSoftware {
  public:
   struct Corner {
