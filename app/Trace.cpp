@@ -20,7 +20,6 @@ bool Trace::open(const std::string& path, std::string& error) {
     }
     m_ownsFile = true;
   }
-  m_buffer.reserve(512);
   m_previous = eng::set_report_sink([this](const eng::Json& ev) { write(ev); });
   return true;
 }
@@ -43,10 +42,9 @@ std::string Trace::line(const eng::Json& event) {
 }
 
 void Trace::write(const eng::Json& event) {
-  m_buffer.clear();
-  m_buffer = line(event);
-  m_buffer.push_back('\n');
-  std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
+  const std::string text = line(event);
+  std::fwrite(text.data(), 1, text.size(), m_file);
+  std::fputc('\n', m_file);
 }
 
 }  // namespace app

@@ -31,7 +31,6 @@ class Trace {
 
   std::FILE* m_file = nullptr;
   bool m_ownsFile = false;
-  std::string m_buffer;
   eng::ReportSink m_previous;
 };
 

@@ -177,6 +177,16 @@ TEST(RunnerTrace, MissingAssetExitsWithOneAndNamesIt) {
   EXPECT_EQ(r.err, "art/missing.svg: no such file\n");
 }
 
+TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithOne) {
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const std::string bad = (dir / "no" / "such" / "dir" / "d.json").string();
+  const RunResult r = run({"--headless", "--frames", "5", "--dump", "2:" + bad}, fixture_game());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind(bad + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(PointerLog::updates, 2);  // the run stops at the failed output
+}
+
 TEST(RunnerDump, ListsObjectsPlacementAndComponentFieldsUnderTheirNames) {
   reset_fixture();
   const auto dir = scratch_dir();
