@@ -90,6 +90,10 @@ int Runner::run() {
     m_trace.close();
     m_err << e.what() << "\n";
     return 1;
+  } catch (const std::exception& e) {
+    m_trace.close();
+    m_err << "frizzle: " << e.what() << "\n";
+    return 1;
   }
 }
 
