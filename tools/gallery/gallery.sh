@@ -15,10 +15,19 @@ inputs="tools/gallery/inputs"
 # One line per shot: name, frame, seed, input file in $inputs ("-" for none)
 # and any further runner options (e.g. --size 1920x1080).
 SHOTS=(
-  "menu         200  1  -"
-  "menu-next    260  1  menu-next.jsonl"
-  "menu-seed4   200  4  -"
-  "salon        560  1  salon.jsonl"
+  "gallery/menu         200  1  -"
+  "gallery/swap         226  1  menu-next.jsonl"
+  "gallery/salon        700  1  salon.jsonl"
+  # Each monster as the menu first shows it (the seed picks who comes first),
+  # after its fade-in.
+  "characters/buggi     200  7  -  --size 640x360"
+  "characters/mummy     200  5  -  --size 640x360"
+  "characters/franki    200  17 -  --size 640x360"
+  "characters/pampkin   200  1  -  --size 640x360"
+  "characters/minotavr  200  3  -  --size 640x360"
+  "characters/rabbit    200  18 -  --size 640x360"
+  "characters/scarecrow 200  8  -  --size 640x360"
+  "characters/vampi     200  4  -  --size 640x360"
 )
 
 cmake -S . -B "$build" >/dev/null
@@ -34,6 +43,7 @@ for line in "${SHOTS[@]}"; do
   if [ "$input" != "-" ]; then args+=(--input "$inputs/$input"); fi
   # shellcheck disable=SC2206
   if [ -n "${extra:-}" ]; then args+=($extra); fi
+  mkdir -p "$(dirname "$out/$name.png")"
   "$build/frizzle" "${args[@]}"
   echo "$out/$name.png"
 done
