@@ -39,13 +39,11 @@ void build_window(eng::World& w, eng::GameObject& parent) {
 void build_clock(eng::World& w, eng::GameObject& parent) {
   auto& face = sprite(w, "Clock", &parent, "clock_face", {s::kClockX, s::kClockY, kRoomZ + s::kClockFaceDz});
   auto& clock = face.gameObject().add<C_Time>();
-  const float faceZ = kRoomZ + s::kClockFaceDz;
   auto& hour = sprite(w, "HourHand", &face.gameObject(), "clock_hour", {0.0f, 0.0f, s::kClockHourDz - s::kClockFaceDz});
   auto& minute =
       sprite(w, "MinuteHand", &face.gameObject(), "clock_minute", {0.0f, 0.0f, s::kClockMinuteDz - s::kClockFaceDz});
   auto& second =
       sprite(w, "SecondHand", &face.gameObject(), "clock_second", {0.0f, 0.0f, s::kClockSecondDz - s::kClockFaceDz});
-  (void)faceZ;
   clock.mt_arrowTime = {&hour.gameObject().node(), &minute.gameObject().node(), &second.gameObject().node()};
   // The third hand ticks round once per cycle with a springy stop at each quarter.
   clock.ac_rotate = Curve{{0.0f, 0.0f, 0.0f, 0.0f},

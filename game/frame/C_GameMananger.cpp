@@ -38,7 +38,7 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   // Table scrolling, the instrument panel and the decor set up here, with _idDecor.
   mg_player.at(static_cast<std::size_t>(idPlayer))->set_active(true);
   // The salon character is dressed here with _idDecor, and its hair set up.
-  (void)_idDecor;
+  static_cast<void>(_idDecor);
   StartRoutine("IEPlayerMuve", IEPlayerMuve());
   // The photo learns its subject here.
 }
