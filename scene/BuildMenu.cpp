@@ -137,9 +137,9 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
       &menu_button(w, buttons, "ButtonKiro", "btn_kiro", E_UIEnum::Kiro, {l.halfWidth - inset, top}).gameObject());
 
   auto& particles = node(w, "Burst", &menuObject);
-  meny.mp_particle.push_back(&burst(w, particles, "Sparks", "spark", {1.0f, 0.95f, 0.6f, 1.0f}, 1.6f, 0.09f));
-  meny.mp_particle.push_back(&burst(w, particles, "Stars", "star", {1.0f, 1.0f, 1.0f, 1.0f}, 1.2f, 0.12f));
-  meny.mp_particle.push_back(&burst(w, particles, "Hearts", "heart", {1.0f, 1.0f, 1.0f, 1.0f}, 0.9f, 0.11f));
+  meny.mp_particle.push_back(&burst(w, particles, "Sparks", "spark", {1.0f, 0.95f, 0.6f, 1.0f}, 2.3f, 0.1f));
+  meny.mp_particle.push_back(&burst(w, particles, "Stars", "star", {1.0f, 1.0f, 1.0f, 1.0f}, 1.8f, 0.14f));
+  meny.mp_particle.push_back(&burst(w, particles, "Hearts", "heart", {1.0f, 1.0f, 1.0f, 1.0f}, 1.4f, 0.13f));
 
   meny.mg_bg = &bg;
   f.manager->mc_Meny = &meny;
