@@ -64,9 +64,8 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   RunOptions o;
   CLI::App cli{"Frizzle, the hair salon. With no options it opens the game window."};
   cli.name("frizzle");
-  std::uint64_t frames = 0;
   std::uint32_t seed = 0;
-  std::string size, clock;
+  std::string frames, size, clock;
   std::vector<std::string> shots, dumps;
   int lang = 0;
   cli.add_flag("--headless", o.headless, "no window and no sound device; frame time is fixed");
@@ -94,11 +93,15 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
     return ParseResult{std::nullopt, 2};
   };
   if (*framesOpt) {
-    if (frames < 1) return fail("--frames: must be at least 1");
-    o.frames = frames;
+    // Read here rather than by the option parser, which would take "-1" as
+    // the largest unsigned number.
+    std::uint64_t n = 0;
+    if (!parse_uint(frames, n) || n < 1) return fail("--frames: expected a whole number from 1, got '" + frames + "'");
+    o.frames = n;
   }
   if (o.headless && !o.frames) return fail("--headless needs --frames N");
-  if (*dtOpt && !(o.dt > 0.0 && o.dt <= 1.0)) return fail("--dt: must be more than 0 and at most 1 second");
+  // The world steps in float: a frame time that rounds to 0 there is 0.
+  if (*dtOpt && !(static_cast<float>(o.dt) > 0.0f && o.dt <= 1.0)) return fail("--dt: must be more than 0 and at most 1 second");
   if (*seedOpt) o.seed = seed;
   if (*sizeOpt) {
     const auto x = size.find('x');

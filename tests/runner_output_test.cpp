@@ -34,6 +34,8 @@ TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
       {"--headless"},
       {"--headless", "--frames", "0"},
       {"--headless", "--frames", "ten"},
+      {"--headless", "--frames", "-1"},
+      {"--headless", "--frames", "3", "--dt", "1e-300"},
       {"--headless", "--frames", "3", "--size", "1280"},
       {"--headless", "--frames", "3", "--size", "0x720"},
       {"--headless", "--frames", "3", "--clock", "25:00"},
