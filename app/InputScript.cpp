@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <string_view>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -36,11 +36,19 @@ struct Bad {
   std::string what;
 };
 
-eng::Vec2 read_point(const json& v, const std::string& key) {
+// A text from the file as a JSON string, quoted and escaped, so that a
+// message about it stays on one line.
+std::string json_text(const std::string& text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// Frames past this cannot be written exactly as JSON numbers; keeping below
+// it also keeps a drag's last frame from wrapping around.
+constexpr std::uint64_t kMaxFrame = std::uint64_t{1} << 53;
+
+eng::Vec2 read_point(const json& v, const char* key) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-    throw Bad{"\"" + key + "\" must be [x, y] with two numbers"};
+    throw Bad{"\"" + std::string(key) + "\" must be [x, y] with two numbers"};
   const double x = v[0].get<double>(), y = v[1].get<double>();
-  if (!std::isfinite(x) || !std::isfinite(y)) throw Bad{"\"" + key + "\" must be finite"};
+  if (!std::isfinite(x) || !std::isfinite(y)) throw Bad{"\"" + std::string(key) + "\" must be finite"};
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -54,7 +62,8 @@ InputScript::Action read_action(const json& j) {
     const json& v = it.value();
     if (k == "f") {
       const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
-      if (!whole || v.get<std::uint64_t>() < 1) throw Bad{"\"f\" must be a whole frame number from 1"};
+      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
+        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
       a.frame = v.get<std::uint64_t>();
       haveFrame = true;
       continue;
@@ -71,14 +80,14 @@ InputScript::Action read_action(const json& j) {
     else if (k == "up") kind = InputScript::Kind::Up;
     else if (k == "tap") kind = InputScript::Kind::Tap;
     else if (k == "drag") kind = InputScript::Kind::Drag;
-    else throw Bad{"unknown key \"" + k + "\""};
+    else throw Bad{"unknown key " + json_text(k)};
     if (actionKey) throw Bad{std::string("two actions on one line (\"") + actionKey + "\" and \"" + k + "\")"};
     actionKey = kind_name(kind);
     a.kind = kind;
     switch (kind) {
       case InputScript::Kind::Down:
       case InputScript::Kind::Move:
-      case InputScript::Kind::Up: a.a = read_point(v, k); break;
+      case InputScript::Kind::Up: a.a = read_point(v, actionKey); break;
       case InputScript::Kind::Tap:
         if (!v.is_string() || v.get<std::string>().empty()) throw Bad{"\"tap\" must be an object's path or name"};
         a.target = v.get<std::string>();
@@ -100,7 +109,7 @@ InputScript::Action read_action(const json& j) {
             a.frames = n.get<int>();
             frames = true;
           } else {
-            throw Bad{"unknown key \"" + d.key() + "\" in \"drag\""};
+            throw Bad{"unknown key " + json_text(d.key()) + " in \"drag\""};
           }
         }
         if (!from || !to || !frames) throw Bad{"\"drag\" needs \"from\", \"to\" and \"frames\""};
@@ -114,11 +123,16 @@ InputScript::Action read_action(const json& j) {
   return a;
 }
 
-std::string parse_reason(const json::parse_error& e) {
-  // "[json.exception.parse_error.101] parse error at line 1, column 3: ..."
+// What the JSON reader found wrong, without its "[json.exception...]" tag:
+// "parse error at line 1, column 3: ..." keeps only the column on, "number
+// overflow parsing '1e400'" stays whole.
+std::string parse_reason(const json::exception& e) {
   std::string w = e.what();
-  const auto col = w.find("column ");
-  if (col != std::string::npos) w = w.substr(col);
+  if (const auto col = w.find("column "); col != std::string::npos) {
+    w = w.substr(col);
+  } else if (const auto tag = w.find("] "); w.rfind("[json.exception.", 0) == 0 && tag != std::string::npos) {
+    w = w.substr(tag + 2);
+  }
   return "not JSON (" + w + ")";
 }
 
@@ -133,8 +147,9 @@ std::uint64_t InputScript::Action::last_frame() const {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
+  std::error_code ec;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!in || std::filesystem::is_directory(path, ec)) {
     error = path + ": cannot read the input file";
     return false;
   }
@@ -157,7 +172,7 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
       json j;
       try {
         j = json::parse(text);
-      } catch (const json::parse_error& e) {
+      } catch (const json::exception& e) {
         throw Bad{parse_reason(e)};
       }
       Action a = read_action(j);
@@ -220,9 +235,9 @@ bool InputScript::check_targets(eng::World& built, std::string& error) {
         const bool isPath = a.target.find('/') != std::string::npos;
         std::string why;
         if (count == 0)
-          why = "tap on \"" + a.target + "\": no object " + (isPath ? "at that path" : "has that name");
+          why = "tap on " + json_text(a.target) + ": no object " + (isPath ? "at that path" : "has that name");
         else
-          why = "tap on \"" + a.target + "\": " + std::to_string(count) + " objects " +
+          why = "tap on " + json_text(a.target) + ": " + std::to_string(count) + " objects " +
                 (isPath ? "have that path" : "have that name");
         error = m_file + ":" + std::to_string(a.line) + ": " + why;
         return false;
@@ -273,7 +288,7 @@ void InputScript::start(eng::World& world, const Action& a, std::uint64_t frame)
         int count = 0;
         eng::GameObject* o = find_target(world, a.target, count);
         if (!o) {
-          eng::log_warning(m_file + ":" + std::to_string(a.line) + ": tap on \"" + a.target + "\" at frame " +
+          eng::log_warning(m_file + ":" + std::to_string(a.line) + ": tap on " + json_text(a.target) + " at frame " +
                            std::to_string(frame) + ": " + (count == 0 ? "no such object" : "several such objects") +
                            " now; the pointer was left as it was");
           return;

@@ -64,18 +64,27 @@ const BadCase kBadCases[] = {
     {"TapNoSuchName", "{\"f\": 2, \"tap\": \"Nobody\"}\n", 1, "no object"},
     {"TapNoSuchPath", "{\"f\": 1, \"down\": [0, 0]}\n{\"f\": 2, \"tap\": \"Board/Nobody\"}\n", 2, "no object"},
     {"TapAmbiguousName", "{\"f\": 8, \"tap\": \"Twin\"}\n", 1, "2 objects"},
+    {"KeyWithLineBreak", "{\"f\": 1, \"down\\nx\": [0, 0]}\n", 1, "unknown key \"down\\nx\""},
+    {"TapNameWithLineBreak", "{\"f\": 2, \"tap\": \"Bu\\ntton\"}\n", 1, "tap on \"Bu\\ntton\": no object"},
+    {"NumberOverflow", "{\"f\": 1, \"down\": [1e400, 0]}\n", 1, "not JSON (number overflow"},
+    {"FrameTooLarge", "{\"f\": 18446744073709551615, \"tap\": \"Button\"}\n", 1, "\"f\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runner, BadInput, ::testing::ValuesIn(kBadCases),
                          [](const auto& param) { return std::string(param.param.label); });
 
-TEST(RunnerInput, UnreadableFileExitsWithTwo) {
+TEST(RunnerInput, UnreadableFileOrFolderExitsWithTwo) {
   reset_fixture();
   const auto dir = scratch_dir();
   const std::string input = (dir / "missing.jsonl").string();
   const RunResult r = run({"--headless", "--frames", "3", "--input", input}, fixture_game());
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err.rfind(input + ":", 0), 0u) << r.err;
+  EXPECT_EQ(PointerLog::updates, 0);
+
+  const RunResult dirRun = run({"--headless", "--frames", "3", "--input", dir.string()}, fixture_game());
+  EXPECT_EQ(dirRun.status, 2);
+  EXPECT_EQ(dirRun.err, dir.string() + ": cannot read the input file\n");
   EXPECT_EQ(PointerLog::updates, 0);
 }
 
