@@ -84,7 +84,10 @@ int Runner::run() {
       status = m_options.headless ? run_headless(world) : run_window(world);
       m_pictures.reset();
     }
-    m_trace.close();
+    if (!m_trace.close() && status == 0) {
+      m_err << m_trace.failure() << "\n";
+      status = 1;
+    }
     return status;
   } catch (const eng::AssetError& e) {
     m_trace.close();
@@ -98,6 +101,10 @@ int Runner::run() {
 }
 
 bool Runner::write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer* renderer) {
+  if (m_trace.failed()) {
+    m_err << m_trace.failure() << "\n";
+    return false;
+  }
   std::string error;
   for (const FrameFile& d : m_options.dumps) {
     if (d.frame != frame) continue;

@@ -44,7 +44,7 @@ class Runner {
   int run_window(eng::World& world);
   // Pictures and dumps due after `frame`, pictures through `renderer`
   // (made on first use when null). False (and a line on err) when one
-  // cannot be written.
+  // cannot be written, or when the trace could not be.
   bool write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer* renderer);
 
   RunOptions m_options;

@@ -9,13 +9,16 @@ Trace::~Trace() { close(); }
 
 bool Trace::open(const std::string& path, std::string& error) {
   close();
+  m_errno = 0;
+  m_name = path == "-" ? "standard output" : path;
   if (path == "-") {
     m_file = stdout;
     m_ownsFile = false;
   } else {
     m_file = std::fopen(path.c_str(), "wb");
     if (!m_file) {
-      error = path + ": cannot write the trace (" + std::strerror(errno) + ")";
+      m_errno = errno;
+      error = failure();
       return false;
     }
     m_ownsFile = true;
@@ -24,27 +27,31 @@ bool Trace::open(const std::string& path, std::string& error) {
   return true;
 }
 
-void Trace::close() {
-  if (!m_file) return;
+bool Trace::close() {
+  if (!m_file) return !failed();
   eng::set_report_sink(std::move(m_previous));
   m_previous = nullptr;
-  std::fflush(m_file);
-  if (m_ownsFile) std::fclose(m_file);
+  flush();
+  if (m_ownsFile && std::fclose(m_file) != 0 && !m_errno) m_errno = errno ? errno : EIO;
   m_file = nullptr;
+  return !failed();
 }
 
 void Trace::flush() {
-  if (m_file) std::fflush(m_file);
+  if (m_file && std::fflush(m_file) != 0 && !m_errno) m_errno = errno ? errno : EIO;
 }
+
+std::string Trace::failure() const { return m_name + ": cannot write the trace (" + std::strerror(m_errno) + ")"; }
 
 std::string Trace::line(const eng::Json& event) {
   return event.dump(-1, ' ', false, eng::Json::error_handler_t::replace);
 }
 
 void Trace::write(const eng::Json& event) {
+  if (m_errno) return;
   const std::string text = line(event);
-  std::fwrite(text.data(), 1, text.size(), m_file);
-  std::fputc('\n', m_file);
+  if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() || std::fputc('\n', m_file) == EOF)
+    m_errno = errno ? errno : EIO;
 }
 
 }  // namespace app

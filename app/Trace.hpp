@@ -18,10 +18,15 @@ class Trace {
   // Opens `path` ("-" for standard output) and installs the report sink.
   // False and `error` set when the file cannot be written.
   bool open(const std::string& path, std::string& error);
-  // Removes the sink and closes the file.
-  void close();
+  // Removes the sink and closes the file. False when some of the trace
+  // could not be written (see failure()).
+  bool close();
   bool is_open() const { return m_file != nullptr; }
   void flush();
+  // True once a line could not be written; the run should stop then.
+  bool failed() const { return m_errno != 0; }
+  // "<file>: cannot write the trace (<reason>)".
+  std::string failure() const;
 
   // One event as its trace line (without the line end).
   static std::string line(const eng::Json& event);
@@ -31,6 +36,8 @@ class Trace {
 
   std::FILE* m_file = nullptr;
   bool m_ownsFile = false;
+  std::string m_name;  // the file, or "standard output"
+  int m_errno = 0;     // the first write error
   eng::ReportSink m_previous;
 };
 

@@ -189,6 +189,15 @@ TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithOne) {
   EXPECT_EQ(PointerLog::updates, 2);  // the run stops at the failed output
 }
 
+TEST(RunnerTrace, ATraceThatCannotBeWrittenExitsWithOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
+  reset_fixture();
+  const RunResult r = run({"--headless", "--frames", "5", "--trace", "/dev/full"}, fixture_game());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("/dev/full: cannot write the trace (", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
 TEST(RunnerDump, ListsObjectsPlacementAndComponentFieldsUnderTheirNames) {
   reset_fixture();
   const auto dir = scratch_dir();
