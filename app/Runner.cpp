@@ -22,6 +22,7 @@ namespace app {
 namespace {
 
 constexpr double kMaxFrameTime = 1.0 / 3.0;
+constexpr const char* kNoDisplay = "frizzle: cannot open the game window: no display found; try --headless --frames N\n";
 
 // Counts F1 presses as SDL queues them, whatever else reads the events.
 int SDLCALL count_f1(void* userdata, SDL_Event* e) {
@@ -147,7 +148,7 @@ int Runner::run_window(eng::World& world) {
   std::unique_ptr<eng::Window> window;
 #if defined(__linux__)
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    m_err << "frizzle: cannot open the game window: no display found; try --headless --frames N\n";
+    m_err << kNoDisplay;
     return 1;
   }
 #endif
@@ -166,7 +167,7 @@ int Runner::run_window(eng::World& world) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     window.reset();
-    m_err << "frizzle: cannot open the game window: no display found; try --headless --frames N\n";
+    m_err << kNoDisplay;
     return 1;
   }
   eng::Renderer renderer(*window);
@@ -177,6 +178,16 @@ int Runner::run_window(eng::World& world) {
   renderer.gui().set_overlay([&inspector](eng::World& w) { inspector.draw(w); });
   std::atomic<int> f1Presses{0};
   SDL_AddEventWatch(count_f1, &f1Presses);
+  // Undone however the loop ends, an exception from the game included.
+  struct Teardown {
+    eng::Renderer& renderer;
+    std::atomic<int>& presses;
+    ~Teardown() {
+      SDL_DelEventWatch(count_f1, &presses);
+      renderer.gui().set_overlay(nullptr);
+      eng::Audio::instance().close_device();
+    }
+  } teardown{renderer, f1Presses};
 
   int status = 0;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -199,9 +210,6 @@ int Runner::run_window(eng::World& world) {
     }
     if (world.quit_requested()) break;
   }
-  SDL_DelEventWatch(count_f1, &f1Presses);
-  renderer.gui().set_overlay(nullptr);
-  eng::Audio::instance().close_device();
   return status;
 }
 

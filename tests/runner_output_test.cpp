@@ -331,4 +331,20 @@ TEST(RunnerWindow, RunsItsFramesInAWindowOnTheDummyDriver) {
   EXPECT_EQ(json::parse(read_file(dir / "d.json"))["frame"], 4);
 }
 
+TEST(RunnerWindow, AMissingAssetInAWindowRunExitsWithOneAndTheNextRunStillOpens) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  reset_fixture();
+  app::Game broken = fixture_game();
+  broken.install = [](eng::World& w) {
+    w.set_scene_builder([](eng::World&, int) { throw eng::AssetError("art/missing.svg", "no such file"); });
+  };
+  const RunResult failed = run({"--frames", "4"}, broken);
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.err, "art/missing.svg: no such file\n");
+  const RunResult next = run({"--frames", "3"}, fixture_game());
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(PointerLog::updates, 3);
+}
+
 }  // namespace
