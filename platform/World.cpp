@@ -51,6 +51,12 @@ void give_slot(ObjectId id, const std::string& name) {
 }
 
 World* g_current = nullptr;
+// Every world alive, so one going away can take itself out of the others'
+// m_previous.
+std::vector<World*>& live_worlds() {
+  static std::vector<World*> w;
+  return w;
+}
 }  // namespace
 
 namespace detail {
@@ -78,6 +84,7 @@ ObjectId id_of(const GameObject& o) { return o.id(); }
 World::World(AppConfig config) : m_config(std::move(config)), m_random(m_config.seed) {
   m_previous = g_current;
   g_current = this;
+  live_worlds().push_back(this);
   m_physics = std::make_unique<Physics2D>(*this);
   m_routines.reserve(4096);
   m_components.reserve(4096);
@@ -97,6 +104,10 @@ World::~World() {
   m_components.clear();
   m_objects.clear();
   m_physics.reset();
+  // Worlds may go in any order: none may keep this one as its previous.
+  std::erase(live_worlds(), this);
+  for (World* w : live_worlds())
+    if (w->m_previous == this) w->m_previous = m_previous;
   if (g_current == this) g_current = m_previous;
 }
 

@@ -136,7 +136,6 @@ class World {
   void resume_slot(std::size_t i);
   void finish_destroys();
   void do_reload();
-  void free_object(GameObject* o);
   void report_escape(Component& c, const char* what, const std::exception_ptr& e);
 
   AppConfig m_config;
