@@ -65,7 +65,7 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   // P = c0 + s * ex + t * ey for s, t in [0, 1).
   const Vec2 o = c[0].pos, ex = c[1].pos - c[0].pos, ey = c[3].pos - c[0].pos;
   const float det = ex.x * ey.y - ex.y * ey.x;
-  if (std::abs(det) < 1e-6f) return;
+  if (!(std::abs(det) >= 1e-6f) || !std::isfinite(det)) return;  // collapsed, or not finite
   const float inv = 1.0f / det;
   const float dsdx = ey.y * inv, dsdy = -ey.x * inv;
   const float dtdx = -ex.y * inv, dtdy = ex.x * inv;
@@ -80,10 +80,13 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
     minY = std::min(minY, c[k].pos.y);
     maxY = std::max(maxY, c[k].pos.y);
   }
-  const int y0 = std::max(0, static_cast<int>(std::ceil(minY - 0.5f)));
-  const int y1 = std::min(m_height, static_cast<int>(std::ceil(maxY - 0.5f)));
-  const int bx0 = std::max(0, static_cast<int>(std::ceil(minX - 0.5f)));
-  const int bx1 = std::min(m_width, static_cast<int>(std::ceil(maxX - 0.5f)));
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
+  // Clamped while still float: the bounds of a huge quad do not fit an int.
+  const float fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
+  const int y0 = static_cast<int>(std::ceil(std::clamp(minY - 0.5f, 0.0f, fh)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp(maxY - 0.5f, 0.0f, fh)));
+  const int bx0 = static_cast<int>(std::ceil(std::clamp(minX - 0.5f, 0.0f, fw)));
+  const int bx1 = static_cast<int>(std::ceil(std::clamp(maxX - 0.5f, 0.0f, fw)));
   if (y0 >= y1 || bx0 >= bx1) return;
 
   const std::uint32_t tr = rgba & 0xffu, tg = (rgba >> 8) & 0xffu, tb = (rgba >> 16) & 0xffu, ta = rgba >> 24;
@@ -115,6 +118,8 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
     };
     limit(sRow, dsdx);
     limit(tRow, dtdx);
+    // Past here lo and hi lie within the box (a limit may have overflowed to infinity).
+    if (!(lo <= hi)) continue;
     const int x0 = std::max(bx0, static_cast<int>(std::ceil(lo - 0.5f)));
     const int x1 = std::min(bx1, static_cast<int>(std::floor(hi - 0.5f)) + 1);
     if (x0 >= x1) continue;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include <unistd.h>
 
@@ -171,4 +173,14 @@ TEST(DrawSprites, PicturesAreByteIdenticalAcrossRuns) {
   EXPECT_GT(bytes[0].size(), 100u);
   EXPECT_EQ(bytes[0], bytes[1]);
   std::filesystem::remove_all(dir);
+}
+
+TEST(DrawSprites, HugeSpritesCoverThePictureAndNonFiniteOnesDrawNothing) {
+  Scene s;
+  // Far wider than an int counts pixels: it still covers everything.
+  s.view("Huge", s.solid(kRed), Vec3(0, 0, 1)).node().set_local_scale(Vec3(1e9f, 1e9f, 1));
+  s.view("Lost", s.solid(kBlue), Vec3(std::nanf(""), 0, 0));
+  s.view("Far", s.solid(kBlue), Vec3(std::numeric_limits<float>::infinity(), 0, 0));
+  s.draw();
+  for (const auto& p : {Vec2(0, 0), Vec2(-0.95f, -0.95f), Vec2(0.95f, 0.95f)}) EXPECT_EQ(s.at(p.x, p.y), kRed);
 }
