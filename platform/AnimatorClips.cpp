@@ -23,7 +23,7 @@ Animator::Clip bounce(float height, float duration, std::string path, int hops) 
             const float u = unit(t, duration) * static_cast<float>(n);
             const int k = std::min(n - 1, static_cast<int>(u));
             const float phase = u - static_cast<float>(k);
-            const float amp = height / static_cast<float>(1 << k);
+            const float amp = std::ldexp(height, -k);  // halved each hop; no int shift to overflow
             a.move(path, Vec3(0.0f, amp * std::sin(kPi * phase), 0.0f));
           }, {}};
 }

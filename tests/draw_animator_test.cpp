@@ -81,6 +81,7 @@ TEST(DrawAnimator, TriggerPlaysReportsAndReturnsToRest) {
 TEST(DrawAnimator, EveryReadyClipMovesItsNodeAndEndsAtRest) {
   std::vector<ClipCase> cases = {
       {"bounce", clips::bounce(0.2f, 0.6f), "Char"},
+      {"bounce of many hops", clips::bounce(0.2f, 0.6f, "", 40), "Char"},
       {"wiggle", clips::wiggle(15.0f, 0.6f, "Body/Head"), "Head"},
       {"squash", clips::squash(0.2f, 0.5f, "Body"), "Body"},
       {"lean", clips::lean(12.0f, 0.6f, "Body"), "Body"},
