@@ -36,8 +36,9 @@ void replace_all_nocase(std::string& text, const std::string& from, const std::s
   }
 }
 
-// The four numbers of the root element's viewBox.
-bool parse_view_box(const std::string& text, float box[4]) {
+}  // namespace
+
+bool Assets::parse_view_box(const std::string& text, float box[4]) {
   const std::size_t svg = text.find("<svg");
   if (svg == std::string::npos) return false;
   const std::size_t close = text.find('>', svg);
@@ -56,7 +57,9 @@ bool parse_view_box(const std::string& text, float box[4]) {
   return box[2] > 0.0f && box[3] > 0.0f;
 }
 
-}  // namespace
+void Assets::recolour(std::string& text, const std::vector<Recolour>& recolours) {
+  for (const auto& [from, to] : recolours) replace_all_nocase(text, from, to);
+}
 
 Assets& Assets::instance() {
   static Assets a;
@@ -221,7 +224,7 @@ Sprite* Assets::register_variant(std::string variantName, std::string_view baseN
   std::string text;
   float box[4];
   load_svg(path, text, box);
-  for (const auto& [from, to] : recolours) replace_all_nocase(text, from, to);
+  recolour(text, recolours);
   auto it = m_sprites.find(variantName);
   if (it != m_sprites.end()) {
     Sprite& old = *it->second;

@@ -23,6 +23,12 @@ class Assets {
 
   static Assets& instance();
 
+  // SVG text helpers, shared with the art tools: every colour `from`
+  // replaced by `to` (case-insensitive), and the four numbers of the root
+  // element's viewBox (false when there is no usable one).
+  static void recolour(std::string& svgText, const std::vector<Recolour>& recolours);
+  static bool parse_view_box(const std::string& svgText, float viewBox[4]);
+
   // The sprite named `name`: a registered variant or "<art dir>/<name>.svg".
   // A missing or unusable file throws AssetError naming its path.
   Sprite* sprite(std::string_view name);

@@ -3,7 +3,9 @@
 #include "Canvas.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/Assets.hpp"
+#include "platform/Sprite.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -23,31 +25,6 @@ bool readText(const std::string& path, std::string& text) {
   return true;
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty()) return;
-  std::size_t pos = 0;
-  while ((pos = text.find(from, pos)) != std::string::npos) {
-    text.replace(pos, from.size(), to);
-    pos += to.size();
-  }
-}
-
-// The four numbers of the root element's viewBox attribute.
-bool parseViewBox(const std::string& text, float box[4]) {
-  const std::string key = "viewBox=\"";
-  const std::size_t start = text.find(key);
-  if (start == std::string::npos) return false;
-  const char* p = text.c_str() + start + key.size();
-  for (int i = 0; i < 4; ++i) {
-    while (*p == ' ' || *p == ',') ++p;
-    char* end = nullptr;
-    box[i] = std::strtof(p, &end);
-    if (end == p) return false;
-    p = end;
-  }
-  return box[2] > 0.0f && box[3] > 0.0f;
-}
-
 }  // namespace
 
 bool SvgSprite::load(const std::string& path, const std::vector<Recolour>& recolours, float pxPerUserUnit,
@@ -57,19 +34,19 @@ bool SvgSprite::load(const std::string& path, const std::vector<Recolour>& recol
     error = "cannot read " + path;
     return false;
   }
-  for (const auto& [from, to] : recolours) replaceAll(text, from, to);
+  // Recoloured, measured and rasterised as the game does it.
+  eng::Assets::recolour(text, recolours);
   float box[4];
-  if (!parseViewBox(text, box)) {
+  if (!eng::Assets::parse_view_box(text, box)) {
     error = path + ": no usable viewBox";
     return false;
   }
   const int w = std::max(1, static_cast<int>(std::lround(box[2] * pxPerUserUnit)));
   const int h = std::max(1, static_cast<int>(std::lround(box[3] * pxPerUserUnit)));
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  std::string why;
+  SDL_Surface* raw = eng::Sprite::rasterise(text, w, h, why);
   if (!raw) {
-    error = path + ": " + IMG_GetError();
+    error = path + ": " + why;
     return false;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,16 +1,17 @@
 #pragma once
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "platform/Assets.hpp"
 
 class Canvas;
 
 // One SVG picture rasterised by SDL2_image, with its pivot at the SVG user-space origin.
 class SvgSprite {
 public:
-  using Recolour = std::pair<std::string, std::string>;
+  using Recolour = eng::Assets::Recolour;
 
-  // Reads the SVG file, applies the colour-string replacements to its text and
+  // Reads the SVG file, applies the colour replacements (case-insensitive) to its text and
   // rasterises it at pxPerUserUnit. Returns false and fills error on failure.
   bool load(const std::string& path, const std::vector<Recolour>& recolours, float pxPerUserUnit,
             std::string& error);
