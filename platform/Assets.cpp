@@ -229,10 +229,11 @@ Sprite* Assets::register_variant(std::string variantName, std::string_view baseN
   if (it != m_sprites.end()) {
     Sprite& old = *it->second;
     if (old.m_svg == text) return &old;
-    // Same name, new colours: replace the source but keep the object, so
-    // views holding it show the new colours.
+    // Same name, new colours (or a new base): replace the source but keep
+    // the object, so views holding it show the new picture.
     old.m_svg = std::move(text);
     old.m_path = path;
+    old.set_view_box(box);
     old.m_rasterPpu = 0.0f;
     old.m_owned.reset();
     old.m_texture = nullptr;

@@ -32,6 +32,10 @@ void Sprite::destroy(Sprite* sprite) {
 
 Sprite::Sprite(std::string name, std::string path, std::string svgText, const float viewBox[4])
     : m_name(std::move(name)), m_path(std::move(path)), m_svg(std::move(svgText)) {
+  set_view_box(viewBox);
+}
+
+void Sprite::set_view_box(const float viewBox[4]) {
   m_size = Vec2(viewBox[2], viewBox[3]) / 100.0f;
   // SVG y points down: the origin lies -y0 below the top edge.
   m_pivot = Vec2(-viewBox[0] / viewBox[2], (viewBox[3] + viewBox[1]) / viewBox[3]);

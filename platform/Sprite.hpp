@@ -52,6 +52,8 @@ class Sprite {
  private:
   friend class Assets;
   void rasterise_now(float ppu);
+  // Size and pivot from an SVG viewBox.
+  void set_view_box(const float viewBox[4]);
 
   std::string m_name;
   std::string m_path;

@@ -101,3 +101,21 @@ TEST(DrawAssets, ViewBoxGivesSizeAndPivotAndVariantsRecolour) {
   EXPECT_EQ(green->rect().h, 102);
   EXPECT_EQ(green->texture(), base->texture());  // both on one atlas page
 }
+
+TEST(DrawAssets, VariantRegisteredAgainFromAnotherBaseTakesItsViewBox) {
+  ArtDir art;
+  art.write("block", kPinkBlock);
+  art.write("wide",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"50\" viewBox=\"0 -50 200 50\">"
+            "<rect x=\"0\" y=\"-50\" width=\"200\" height=\"50\" fill=\"#FF00FF\"/></svg>");
+  Scene s;
+  Sprite* v = Assets::instance().register_variant("shape_v", "block", {{"#ff00ff", "#00ff00"}});
+  EXPECT_FLOAT_EQ(v->size().y, 1.6f);
+  EXPECT_EQ(Assets::instance().register_variant("shape_v", "wide", {{"#ff00ff", "#00ff00"}}), v);  // same object
+  EXPECT_FLOAT_EQ(v->size().x, 2.0f);
+  EXPECT_FLOAT_EQ(v->size().y, 0.5f);
+  EXPECT_FLOAT_EQ(v->pivot().x, 0.0f);
+  EXPECT_FLOAT_EQ(v->pivot().y, 0.0f);
+  s.draw();                    // rasterise for this picture
+  EXPECT_EQ(v->rect().h, 16);  // 0.5 units at 32 px per unit
+}
