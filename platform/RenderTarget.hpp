@@ -7,9 +7,9 @@ namespace eng {
 
 class Camera;
 
-// An offscreen picture the camera can render into, with a depth buffer of
-// `depth` bits (sprites are ordered by z, which is all the depth the 2D
-// drawing needs). Reading pixels (Texture2D::read_pixels) takes them from the
+// An offscreen picture the camera can render into. `depth` is only kept and
+// reported: there is no depth buffer, sprites are ordered by z, which is all
+// the depth the 2D drawing needs. Reading pixels (Texture2D::read_pixels) takes them from the
 // active target, or from the screen when none is active.
 class RenderTarget {
  public:

@@ -23,7 +23,8 @@ Window::Window(WindowConfig config) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
   }
-  // Landscape: never narrower than it is tall.
+  // A floor under resizing, in the landscape shape the layout is made for
+  // (it does not keep the window landscape).
   SDL_SetWindowMinimumSize(m_window, 320, 180);
 }
 
