@@ -9,14 +9,11 @@
 
 namespace eng {
 
-BoxCollider3D::BoxCollider3D() {
-  if (World* w = World::current()) w->physics().add(*this);
-}
+// The box joins its world's physics when it is attached to an object
+// (World::register_component).
+BoxCollider3D::BoxCollider3D() = default;
 
-BoxCollider3D::BoxCollider3D(Vec3 size, Vec3 center) : BoxCollider3D() {
-  m_size = size;
-  m_center = center;
-}
+BoxCollider3D::BoxCollider3D(Vec3 size, Vec3 center) : m_size(size), m_center(center) {}
 
 BoxCollider3D::~BoxCollider3D() {
   if (m_physics) m_physics->remove(*this);

@@ -9,11 +9,9 @@
 
 namespace eng {
 
-Collider2D::Collider2D(Kind kind) : m_kind(kind) {
-  // Components are made by GameObject::add while their object's world is
-  // the current one.
-  if (World* w = World::current()) w->physics().add(*this);
-}
+// The collider joins its world's physics when it is attached to an object
+// (World::register_component).
+Collider2D::Collider2D(Kind kind) : m_kind(kind) {}
 
 Collider2D::~Collider2D() {
   if (m_physics) m_physics->remove(*this);

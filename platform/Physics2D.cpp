@@ -114,6 +114,18 @@ void Physics2D::remove(Collider2D& c) {
   c.m_physics = nullptr;
 }
 
+void Physics2D::adopt(Component& comp) {
+  if (auto* c = dynamic_cast<Collider2D*>(&comp)) {
+    if (c->m_physics == this) return;
+    if (c->m_physics) c->m_physics->remove(*c);
+    add(*c);
+  } else if (auto* b = dynamic_cast<BoxCollider3D*>(&comp)) {
+    if (b->m_physics == this) return;
+    if (b->m_physics) b->m_physics->remove(*b);
+    add(*b);
+  }
+}
+
 void Physics2D::add(BoxCollider3D& c) {
   c.m_physics = this;
   c.m_serial = m_nextSerial++;
@@ -169,18 +181,7 @@ void Physics2D::set_live(Collider2D& c, bool live) {
 }
 
 void Physics2D::sync() {
-  for (std::size_t i = 0; i < m_colliders.size();) {
-    Collider2D& c = *m_colliders[i];
-    World& owner = c.gameObject().world();
-    if (&owner != &m_world) {
-      // Made while another world was current: it belongs to its object's world.
-      remove(c);
-      owner.physics().add(c);
-      continue;
-    }
-    place(c);
-    ++i;
-  }
+  for (Collider2D* c : m_colliders) place(*c);
 }
 
 void Physics2D::place(Collider2D& c) {

@@ -80,6 +80,10 @@ class Physics2D {
   bool overlapping(const Collider2D& a, const Collider2D& b) const;
 
   // --- used by the colliders -------------------------------------------------
+  // A component was just attached to an object of this world: a collider
+  // that registered with another world (the one current when it was made)
+  // moves here.
+  void adopt(Component& c);
   void add(Collider2D& c);
   void remove(Collider2D& c);
   void on_disabled(Collider2D& c);

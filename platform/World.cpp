@@ -227,6 +227,11 @@ void World::application_pause(bool paused) {
   }
 }
 
+void World::register_component(Component& c) {
+  m_components.push_back(&c);
+  m_physics->adopt(c);
+}
+
 Camera* World::main_camera() const { return m_mainCamera.get(); }
 void World::set_main_camera(Camera* camera) { m_mainCamera = camera; }
 

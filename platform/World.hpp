@@ -109,7 +109,7 @@ class World {
   void stop_routines(const Component& owner, std::string_view name, bool all);
   void stop_object_routines(const GameObject& object);
   int count_routines(const Component& owner, std::string_view name) const;
-  void register_component(Component& c) { m_components.push_back(&c); }
+  void register_component(Component& c);
 
   // Runs fn, turning a DeadHandle or other escape into one log line naming
   // the component and the callback.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/BoxCollider2D.hpp"
 #include "platform/BoxCollider3D.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Physics2D.hpp"
@@ -67,4 +68,35 @@ TEST(PhysicsRaycast, FirstEnabledBoxOnTheRayFollowingScaleAndCentre) {
   EXPECT_FALSE(w.physics().raycast3d(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 20.0f, hit));
   EXPECT_FALSE(w.physics().raycast3d(Vec3(0.0f), Vec3(0.0f), 20.0f, hit));
   EXPECT_STREQ(nearBox.collider_type(), "box3d");
+}
+
+// Colliders belong to their object's world, whichever world is current when
+// they are made; one that is never attached belongs to none.
+TEST(PhysicsRaycast, CollidersJoinTheWorldOfTheirObject) {
+  World home;
+  World other;  // current from here on
+  ASSERT_EQ(World::current(), &other);
+  auto& box = home.create("Box");
+  box.set_tag("Box");
+  box.node().set_position(Vec3(0.0f, 0.0f, 5.0f));
+  BoxCollider3D& b = box.add<BoxCollider3D>(Vec3(1.0f));
+  RaycastHit3D hit;
+  EXPECT_TRUE(home.physics().raycast3d(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 20.0f, hit));
+  EXPECT_EQ(hit.collider, &b);
+  EXPECT_FALSE(other.physics().raycast3d(Vec3(0.0f), Vec3(0.0f, 0.0f, 1.0f), 20.0f, hit));
+
+  auto& area = home.create("Area");
+  area.add<BoxCollider2D>(Vec2(1.0f)).set_trigger(true);
+  auto& body = home.create("Body");
+  body.add<BoxCollider2D>(Vec2(1.0f));
+  home.step(0.02f);
+  EXPECT_EQ(home.physics().pair_count(), 1);
+  other.step(0.02f);
+  EXPECT_EQ(other.physics().pair_count(), 0);
+
+  BoxCollider2D loose(Vec2(1.0f));  // made while a world is current, never attached
+  home.step(0.02f);
+  other.step(0.02f);
+  EXPECT_EQ(home.physics().pair_count(), 1);
+  EXPECT_EQ(other.physics().overlap_point(Vec2(0.0f)), nullptr);
 }
