@@ -11,7 +11,8 @@ static void BM_GameFrame_Menu(benchmark::State& state) {
   config.headless = true;
   eng::World w(config);
   scene::install(w);
-  for (int i = 0; i < 300; ++i) w.step(1.0f / 60.0f);
+  // Past the spider's first descent, whose tap box is built on first use.
+  for (int i = 0; i < 1200; ++i) w.step(1.0f / 60.0f);
   const auto before = bench::allocations();
   std::int64_t frames = 0;
   for (auto _ : state) {
