@@ -1,5 +1,9 @@
 #include "bench/AllocCounter.hpp"
 
+#include "platform/World.hpp"
+
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,6 +14,17 @@ std::atomic<std::uint64_t> g_allocs{0};
 
 namespace bench {
 std::uint64_t allocations() { return g_allocs.load(std::memory_order_relaxed); }
+
+void run_frames(benchmark::State& state, eng::World& world) {
+  const auto before = allocations();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    world.step(1.0f / 60.0f);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocations() - before) / static_cast<double>(frames) : 0.0;
+}
 }  // namespace bench
 
 // Counting replacements of the global allocation functions.

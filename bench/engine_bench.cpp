@@ -38,13 +38,6 @@ static void BM_EngineFrame_2000Objects(benchmark::State& state) {
   for (auto* c : w.components())
     if (auto* m = dynamic_cast<Mover*>(c)) m->StartRoutine("IESpin", m->IESpin());
   for (int i = 0; i < 10; ++i) w.step(1.0f / 60.0f);
-  const auto before = bench::allocations();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    w.step(1.0f / 60.0f);
-    ++frames;
-  }
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocations() - before) / static_cast<double>(frames) : 0.0;
+  bench::run_frames(state, w);
 }
 BENCHMARK(BM_EngineFrame_2000Objects)->Unit(benchmark::kMillisecond);

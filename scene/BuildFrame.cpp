@@ -18,11 +18,6 @@ using eng::Curve;
 constexpr float kBorderZ = -5.0f;
 constexpr float kFaderZ = -9.0f;
 
-eng::Color colour_of(unsigned rgb) {
-  return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-          static_cast<float>(rgb & 0xff) / 255.0f, 1.0f};
-}
-
 void author_curves(C_Variable& v) {
   // A picked instrument lifts off quickly, overshoots a little and settles
   // into its hover height; later hover cycles start from 0.1 (key 0 rewritten).
@@ -39,7 +34,7 @@ void author_curves(C_Variable& v) {
   v.ac_returnDecorX = Curve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
   v.ac_returnDecorY = Curve{{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
   v.mc_hairColor.clear();
-  for (const HairTone& t : hairTones()) v.mc_hairColor.push_back(colour_of(t.base));
+  for (const HairTone& t : hairTones()) v.mc_hairColor.push_back(rgb(t.base));
 }
 
 eng::SoundChannel& channel(eng::World& w, eng::GameObject& parent, const char* name, bool loop, float volume) {

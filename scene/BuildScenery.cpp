@@ -18,11 +18,6 @@ namespace s = scenery;
 
 constexpr float kRoomZ = 5.0f;
 
-eng::Color rgb(unsigned v, float a) {
-  return {static_cast<float>((v >> 16) & 0xff) / 255.0f, static_cast<float>((v >> 8) & 0xff) / 255.0f,
-          static_cast<float>(v & 0xff) / 255.0f, a};
-}
-
 void build_window(eng::World& w, eng::GameObject& parent) {
   sprite(w, "WindowSky", &parent, "window_sky", {s::kWindowX, s::kWindowY, kRoomZ + s::kSkyDz});
   auto& skyNode = node(w, "Sky", &parent, {s::kSkyNodeX, s::kSkyNodeY, kRoomZ + s::kSkyNodeDz},

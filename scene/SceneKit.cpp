@@ -13,6 +13,11 @@ Layout layout_of(const eng::World& world) {
   return Layout{halfHeight * aspect, halfHeight};
 }
 
+eng::Color rgb(unsigned hex, float alpha) {
+  return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
+          static_cast<float>(hex & 0xff) / 255.0f, alpha};
+}
+
 eng::GameObject& node(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 localPos, eng::Vec3 scale,
                       float rotDeg) {
   eng::GameObject& o = w.create(name, parent);

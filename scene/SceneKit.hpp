@@ -25,6 +25,9 @@ struct Layout {
 };
 Layout layout_of(const eng::World& world);
 
+// 0xRRGGBB as a colour.
+eng::Color rgb(unsigned hex, float alpha = 1.0f);
+
 eng::GameObject& node(eng::World& w, const char* name, eng::GameObject* parent, eng::Vec3 localPos = {},
                       eng::Vec3 scale = {1.0f, 1.0f, 1.0f}, float rotDeg = 0.0f);
 eng::SpriteView& sprite(eng::World& w, const char* name, eng::GameObject* parent, const std::string& spriteName,
