@@ -9,6 +9,7 @@ namespace eng {
 class GameObject;
 class Node;
 class Inspector;
+class Fields;
 class Collider2D;
 class World;
 
@@ -25,6 +26,8 @@ class Component {
   virtual const char* type_name() const = 0;
   // Lists the value fields under their names in the code.
   virtual void Inspect(Inspector&) {}
+  // The component's one description of its fields and references (Fields.hpp).
+  virtual void Describe(Fields&) {}
 
   virtual void Start() {}
   virtual void Update() {}
