@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "scene/SceneryArt.hpp"
+#include "scene/frame/SceneryArt.hpp"
 
 namespace {
 

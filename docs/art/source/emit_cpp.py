@@ -28,7 +28,7 @@ def fl(v):
     if s.endswith('.'): s += '0'
     if s in ('-0.0',): s = '0.0'
     return s + 'f'
-out = ['#include "scene/CharacterArt.hpp"', '', 'namespace {', '',
+out = ['#include "scene/hair/CharacterArt.hpp"', '', 'namespace {', '',
        '// Strand forms: 0 straight (hair_D), 1 spiral curls (hair_S), 2 waves (hair_W).',
        'constexpr int D = 0;', 'constexpr int S = 1;', 'constexpr int W = 2;', '',
        '// x, y, rotation (0 hangs straight down, positive turns counter-clockwise), form, colour,',
@@ -55,5 +55,5 @@ out.append('}};')
 out += ['', '}  // namespace', '',
         'const std::array<CharacterArt, 8>& characterArt() { return kCharacters; }', '',
         'const std::array<HairTone, 8>& hairTones() { return kHairTones; }', '']
-open('scene/CharacterArt.hpp', 'w').write(hdr)
-open('scene/CharacterArt.cpp', 'w').write('\n'.join(out))
+open('scene/hair/CharacterArt.hpp', 'w').write(hdr)
+open('scene/hair/CharacterArt.cpp', 'w').write('\n'.join(out))

@@ -1,4 +1,4 @@
-#include "scene/SceneryArt.hpp"
+#include "scene/frame/SceneryArt.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scene/CharacterArt.hpp"
+#include "scene/hair/CharacterArt.hpp"
 
 namespace {
 

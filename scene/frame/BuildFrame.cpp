@@ -5,7 +5,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "platform/SoundChannel.hpp"
-#include "scene/CharacterArt.hpp"
+#include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

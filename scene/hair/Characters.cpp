@@ -3,7 +3,7 @@
 
 #include "game/menu/C_Dress.hpp"
 #include "platform/Assets.hpp"
-#include "scene/CharacterArt.hpp"
+#include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

@@ -7,7 +7,7 @@
 #include "platform/AnimatorClips.hpp"
 #include "platform/LineRenderer.hpp"
 #include "scene/SceneParts.hpp"
-#include "scene/SceneryArt.hpp"
+#include "scene/frame/SceneryArt.hpp"
 
 namespace scene {
 

@@ -7,9 +7,9 @@
 #include "platform/AnimatorClips.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Emitter.hpp"
-#include "scene/CharacterArt.hpp"
+#include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
-#include "scene/SceneryArt.hpp"
+#include "scene/frame/SceneryArt.hpp"
 
 namespace scene {
 
