@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Camera.hpp"
+#include "platform/MainQueue.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Report.hpp"
 
@@ -250,6 +251,9 @@ void World::step(float dt) {
   }
   // 2. Input.
   m_pointer.update_phases();
+  // Work posted by other threads runs here, between Input and Physics (see
+  // MainQueue.hpp).
+  MainQueue::process().drain();
   // 3. Physics.
   m_physics->simulate(m_frameTime);
   // 4. Pointer events on colliders.
