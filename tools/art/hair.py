@@ -1,4 +1,6 @@
-import math
+import math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen import write_svg
 OUT='assets/art/'
 OL='#4a2a2a'
 def head(vb):
@@ -19,7 +21,7 @@ def straight():
     s+=f'<path d="M -3 3 C -3.9 12 -3.6 20 -2.4 27" fill="none" stroke="#ff99ff" stroke-width="1.7" stroke-linecap="round"/>\n'
     s+=f'<path d="M -0.6 2 C -0.9 9 -0.7 14 -0.3 18" fill="none" stroke="#ff99ff" stroke-width="1" stroke-linecap="round" opacity="0.8"/>\n'
     s+='</svg>\n'
-    open(OUT+'hair_D.svg','w').write(s)
+    write_svg(OUT+'hair_D.svg', s, 'hair.py')
 
 # spiral ringlet: one lock whose outline bulges at every turn, with the turns drawn across it
 def spiral():
@@ -51,7 +53,7 @@ def spiral():
         t2=t-0.5/turns; y2=t2*L; w2=width(t2)*0.6; c2=cx(t2)
         s+=f'<path d="M {f(c2-w2)} {f(y2-dy*0.6)} Q {f(c2-w2*0.2)} {f(y2-dy*0.2)} {f(c2+w2*0.3)} {f(y2)}" fill="none" stroke="#ff99ff" stroke-width="1.5" stroke-linecap="round"/>\n'
     s+='</svg>\n'
-    open(OUT+'hair_S.svg','w').write(s)
+    write_svg(OUT+'hair_S.svg', s, 'hair.py')
 
 # wavy lock: centre line swings, width tapers
 def wave():
@@ -88,5 +90,5 @@ def wave():
     s+=line(0.45,0.06,0.88,'#b000b0',1.4)
     s+=line(-0.5,0.07,0.6,'#ff99ff',1.7)
     s+='</svg>\n'
-    open(OUT+'hair_W.svg','w').write(s)
+    write_svg(OUT+'hair_W.svg', s, 'hair.py')
 straight(); spiral(); wave()

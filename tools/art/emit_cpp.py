@@ -1,5 +1,6 @@
 import sys, os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import hairdo, chars
+from gen import write_cpp
 FORMN = ['straight', 'spiral', 'wave']
 hdr = '''#pragma once
 #include <array>
@@ -55,5 +56,5 @@ out.append('}};')
 out += ['', '}  // namespace', '',
         'const std::array<CharacterArt, 8>& characterArt() { return kCharacters; }', '',
         'const std::array<HairTone, 8>& hairTones() { return kHairTones; }', '']
-open('scene/hair/CharacterArt.hpp', 'w').write(hdr)
-open('scene/hair/CharacterArt.cpp', 'w').write('\n'.join(out))
+write_cpp('scene/hair/CharacterArt.hpp', hdr, 'emit_cpp.py (from hairdo.py and chars.py)')
+write_cpp('scene/hair/CharacterArt.cpp', '\n'.join(out), 'emit_cpp.py (from hairdo.py and chars.py)')

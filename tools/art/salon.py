@@ -1,12 +1,14 @@
 """Salon stage art: back wall, floor strip, chair, table, slot plaques, photo frame,
 backdrops, flash and glow. Run from the repository root:
 
-    python3 docs/art/source/salon.py            # writes assets/art/<sprite>.svg
-    python3 docs/art/source/salon.py preview    # also docs/art/salon_preview.png, salon_wall.png
+    python3 tools/art/salon.py            # writes assets/art/<sprite>.svg
+    python3 tools/art/salon.py preview    # also docs/art/salon_preview.png, salon_wall.png
 
 Units: 100 SVG user units = 1 world unit; every sprite's pivot is the user-space origin.
 """
 import math, os, subprocess, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from gen import ROOT, write_svg
 
 OL = '#4a2a2a'          # outline, the same warm brown as the rest of the game
 ART = 'assets/art'
@@ -67,8 +69,7 @@ class Doc:
         out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w)}" height="{f(h)}" viewBox="{f(x)} {f(y)} {f(w)} {f(h)}">']
         if self.defs: out += ['<defs>'] + self.defs + ['</defs>']
         out += self.body + ['</svg>']
-        with open(os.path.join(ART, name + '.svg'), 'w') as fh:
-            fh.write('\n'.join(out) + '\n')
+        write_svg(os.path.join(ART, name + '.svg'), '\n'.join(out) + '\n', 'salon.py')
 
 
 def A(fill=None, sw=None, stroke=OL, extra=''):
