@@ -37,7 +37,15 @@ void Animator::set_trigger(std::string_view name) {
   for (std::size_t i = 0; i < m_clips.size(); ++i)
     if (m_clips[i].name == name) found = static_cast<int>(i);
   if (found < 0) return;
-  if (m_current >= 0) rest();
+  if (m_current >= 0) {
+    // Keep the pose reached: the new clip starts on top of it while it fades.
+    for (auto& s : m_slots) {
+      s.carryOffset = s.shownOffset;
+      s.carryTurn = s.shownTurn;
+      s.carryFactor = s.shownFactor;
+    }
+    m_blend = kBlendTime;
+  }
   m_current = found;
   m_time = 0.0f;
 }
@@ -110,6 +118,22 @@ void Animator::sample(float t) {
     }
   }
   if (clip.fn) clip.fn(*this, t);
+  // The interrupted pose eases out (weight 1 at the trigger, 0 after the blend).
+  float w = 0.0f;
+  if (m_blend > 0.0f) {
+    const float x = m_blend / kBlendTime;
+    w = x * x * (3.0f - 2.0f * x);
+  }
+  for (auto& s : m_slots) {
+    if (w <= 0.0f) {
+      s.carryOffset = Vec3(0.0f);
+      s.carryTurn = 0.0f;
+      s.carryFactor = Vec2(1.0f);
+    }
+    s.shownOffset = s.offset + s.carryOffset * w;
+    s.shownTurn = s.turn + s.carryTurn * w;
+    s.shownFactor = s.factor * (Vec2(1.0f) + (s.carryFactor - Vec2(1.0f)) * w);
+  }
 }
 
 // Writes base + offset to every node. A node whose value changed since our
@@ -121,9 +145,9 @@ void Animator::apply() {
     if (n->local_position() != s.writtenPos) s.basePos = n->local_position();
     if (n->local_rotation() != s.writtenRot) s.baseRot = n->local_rotation();
     if (n->local_scale() != s.writtenScale) s.baseScale = n->local_scale();
-    n->set_local_position(s.basePos + s.offset);
-    n->set_local_rotation(s.baseRot * rotation_z(s.turn));
-    n->set_local_scale(Vec3(s.baseScale.x * s.factor.x, s.baseScale.y * s.factor.y, s.baseScale.z));
+    n->set_local_position(s.basePos + s.shownOffset);
+    n->set_local_rotation(s.baseRot * rotation_z(s.shownTurn));
+    n->set_local_scale(Vec3(s.baseScale.x * s.shownFactor.x, s.baseScale.y * s.shownFactor.y, s.baseScale.z));
     s.writtenPos = n->local_position();
     s.writtenRot = n->local_rotation();
     s.writtenScale = n->local_scale();
@@ -132,18 +156,21 @@ void Animator::apply() {
 
 void Animator::rest() {
   for (auto& s : m_slots) {
-    s.offset = Vec3(0.0f);
-    s.turn = 0.0f;
-    s.factor = Vec2(1.0f);
+    s.offset = s.shownOffset = s.carryOffset = Vec3(0.0f);
+    s.turn = s.shownTurn = s.carryTurn = 0.0f;
+    s.factor = s.shownFactor = s.carryFactor = Vec2(1.0f);
   }
   apply();
   m_slots.clear();
+  m_blend = 0.0f;
 }
 
 void Animator::Update() {
   if (m_current < 0) return;
   const Clip& clip = m_clips[static_cast<std::size_t>(m_current)].clip;
-  m_time += frame_time() * m_speed;
+  const float dt = frame_time() * m_speed;
+  m_time += dt;
+  m_blend = std::max(0.0f, m_blend - dt);
   if (m_time >= clip.duration) {
     rest();
     m_current = -1;

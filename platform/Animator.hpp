@@ -50,9 +50,12 @@ class Animator : public Component {
   void add_clip(std::string name, float duration, ClipFn fn);
   bool has_clip(std::string_view name) const;
 
-  // Plays the clip named `name` from its start (after putting back the
-  // current one) and reports the trigger. Unknown names are only reported.
+  // Plays the clip named `name` from its start and reports the trigger.
+  // A clip still running is not cut off: its pose at this moment fades out
+  // over `kBlendTime` under the new clip, so nothing jumps. Unknown names
+  // are only reported.
   void set_trigger(std::string_view name);
+  static constexpr float kBlendTime = 0.15f;
   // Ends the current clip at once, nodes back at rest.
   void stop();
   bool is_playing() const { return m_current >= 0; }
@@ -85,6 +88,10 @@ class Animator : public Component {
     Vec3 baseScale{1.0f}, writtenScale{1.0f};
     float turn = 0.0f;
     Vec2 factor{1.0f};
+    // The interrupted clip's pose, fading out, and the total last written.
+    Vec3 carryOffset{0.0f}, shownOffset{0.0f};
+    float carryTurn = 0.0f, shownTurn = 0.0f;
+    Vec2 carryFactor{1.0f}, shownFactor{1.0f};
   };
   Slot* slot_for(std::string_view path);
   void sample(float t);
@@ -95,6 +102,7 @@ class Animator : public Component {
   std::vector<Slot> m_slots;
   int m_current = -1;
   float m_time = 0.0f;
+  float m_blend = 0.0f;  // time left of the fade-out of an interrupted clip
 };
 
 }  // namespace eng

@@ -128,17 +128,46 @@ TEST(DrawAnimator, PlacementSetElsewhereDuringAClipIsKept) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(rig.root.node().local_position(), Vec3(-3, 2, 0), 1e-5f)));
 }
 
-TEST(DrawAnimator, NewTriggerRestartsFromRest) {
+TEST(DrawAnimator, NewTriggerTakesOverWithoutAJump) {
   Rig rig;
   rig.anim.add_clip("Lean", clips::lean(20.0f, 1.0f, "Body"));
   rig.anim.add_clip("Nod", clips::nod(10.0f, 0.5f, "Body/Head"));
   const Pose bodyRest = pose(rig.body);
+  const Pose headRest = pose(rig.head);
   rig.anim.set_trigger("Lean");
   for (int i = 0; i < 20; ++i) rig.world.step(kDt);
-  EXPECT_FALSE(same(pose(rig.body), bodyRest));
+  const Pose leaning = pose(rig.body);
+  EXPECT_FALSE(same(leaning, bodyRest));
   rig.anim.set_trigger("Nod");
-  EXPECT_TRUE(same(pose(rig.body), bodyRest));  // put back at once
+  EXPECT_TRUE(same(pose(rig.body), leaning));  // nothing moves at the trigger itself
   EXPECT_EQ(rig.anim.current_clip(), "Nod");
+  // Frame by frame the lean eases out: small steps, never past rest.
+  float lastTurn = rig.body.node().rotation_z_degrees() - rig.root.node().rotation_z_degrees();
+  const float leanTurn = lastTurn;
+  for (int i = 0; i < 12; ++i) {
+    rig.world.step(kDt);
+    const float turn = rig.body.node().rotation_z_degrees() - rig.root.node().rotation_z_degrees();
+    EXPECT_LE(std::abs(turn - lastTurn), 0.35f * std::abs(leanTurn)) << "frame " << i;
+    EXPECT_GE(turn * leanTurn, -1e-6f) << "frame " << i;
+    lastTurn = turn;
+  }
+  EXPECT_TRUE(same(pose(rig.body), bodyRest));  // the lean is gone once the blend is over
+  EXPECT_FALSE(same(pose(rig.head), headRest));  // while the nod plays on
   for (int i = 0; i < 40; ++i) rig.world.step(kDt);
   EXPECT_TRUE(same(pose(rig.body), bodyRest));
+  EXPECT_TRUE(same(pose(rig.head), headRest));
+}
+
+TEST(DrawAnimator, RetriggeringTheSameClipMidwayDoesNotJump) {
+  Rig rig;
+  rig.anim.add_clip("Hop", clips::hop(0.3f, 0.6f, "Body"));
+  rig.anim.set_trigger("Hop");
+  for (int i = 0; i < 15; ++i) rig.world.step(kDt);
+  const float before = rig.body.node().local_position().y;
+  rig.anim.set_trigger("Hop");
+  EXPECT_FLOAT_EQ(rig.body.node().local_position().y, before);
+  rig.world.step(kDt);
+  EXPECT_LT(std::abs(rig.body.node().local_position().y - before), 0.06f);
+  for (int i = 0; i < 60; ++i) rig.world.step(kDt);
+  EXPECT_FLOAT_EQ(rig.body.node().local_position().y, 0.5f);
 }

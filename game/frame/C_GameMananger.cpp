@@ -5,6 +5,9 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
+#include "game/hair/C_HairController.hpp"
+#include "game/hair/C_Sprite.hpp"
+#include "game/salon/C_Player.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Inspector.hpp"
@@ -15,7 +18,7 @@ void C_GameMananger::Start() {
   // The services bootstrap runs here, before any game controller.
   mc_Variable->f_Init();
   mc_UIController->f_Init();
-  // Hair sprites initialise here.
+  mc_Sprite->f_Init();
   mc_Saund->f_Init();
   // The photo and the instrument particles initialise here.
   mc_fader->Init();
@@ -37,8 +40,8 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   mc_Meny->f_OffBG();
   // Table scrolling, the instrument panel and the decor set up here, with _idDecor.
   mg_player.at(static_cast<std::size_t>(idPlayer))->set_active(true);
-  // The salon character is dressed here with _idDecor, and its hair set up.
-  static_cast<void>(_idDecor);
+  c_player.at(static_cast<std::size_t>(idPlayer))->f_Init(_idDecor);
+  mC_HairController->f_Init(idPlayer);
   StartRoutine("IEPlayerMuve", IEPlayerMuve());
   // The photo learns its subject here.
 }

@@ -11,6 +11,9 @@ class C_UIController;
 class C_Saund;
 class C_Meny;
 class Fader;
+class C_Player;
+class C_Sprite;
+class C_HairController;
 
 // The scene's manager: initialises every controller in a fixed order when
 // the scene starts, and builds the salon around the chosen character.
@@ -18,12 +21,15 @@ class C_GameMananger : public eng::Component {
   ENG_COMPONENT(C_GameMananger)
  public:
   std::vector<eng::Ref<eng::GameObject>> mg_player;
+  std::vector<eng::Ref<C_Player>> c_player;
   eng::Ref<eng::Node> mt_playerTransform;
   eng::Ref<eng::GameObject> mg_game;
   eng::Ref<C_Variable> mc_Variable;
   eng::Ref<C_UIController> mc_UIController;
+  eng::Ref<C_Sprite> mc_Sprite;
   eng::Ref<C_Saund> mc_Saund;
   eng::Ref<C_Meny> mc_Meny;
+  eng::Ref<C_HairController> mC_HairController;
   eng::Ref<Fader> mc_fader;
   eng::Curve ac_playerMuve;
   static inline eng::Ref<C_GameMananger> mc_this;

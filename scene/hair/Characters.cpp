@@ -5,6 +5,7 @@
 #include "platform/Assets.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
+#include "scene/hair/HairBuild.hpp"
 
 namespace scene {
 
@@ -23,9 +24,6 @@ constexpr const char* kFormFiles[3] = {"hair_D", "hair_S", "hair_W"};
 constexpr float kDressZ = -0.01f;
 constexpr float kFrontHairZ = -0.03f;
 constexpr float kBackHairZ = 0.05f;
-// The strand art hangs 0.41 down from its root and is about 0.12 wide.
-constexpr eng::Vec2 kStrandBox{0.1f, 0.38f};
-constexpr eng::Vec2 kStrandBoxCentre{0.0f, -0.2f};
 
 }  // namespace
 
@@ -73,7 +71,8 @@ BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index
     auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName);
     if (salon) {
       strand.gameObject().set_tag("Hair");
-      box(strand.gameObject(), kStrandBox, kStrandBoxCentre, true);
+      const StrandBox hit = strand_box(s.form);
+      box(strand.gameObject(), hit.size, hit.centre, true);
     }
     out.strands.push_back(&strand.gameObject());
   }

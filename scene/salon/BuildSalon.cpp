@@ -1,8 +1,13 @@
 #include "game/frame/C_Buttons.hpp"
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_UIController.hpp"
+#include "game/hair/C_HairController.hpp"
+#include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Dress.hpp"
+#include "game/salon/C_Player.hpp"
 #include "scene/SceneParts.hpp"
+#include "scene/hair/HairBuild.hpp"
+#include "scene/salon/PlayerBuild.hpp"
 
 namespace scene {
 
@@ -11,7 +16,11 @@ namespace {
 using eng::Curve;
 
 constexpr float kSalonBackZ = 5.0f;
-constexpr float kChairZ = 0.5f;
+// Behind the strands a tool sends to the back of the head (middle depth + 1).
+constexpr float kChairZ = 2.0f;
+// The character's neck, where C_Player.f_Init puts it (local y -0.8), sits
+// this high on the stage.
+constexpr float kHolderY = 0.8f;
 constexpr float kTableZ = -1.0f;
 constexpr float kButtonZ = -3.0f;
 constexpr float kButtonShownY = 1.0f;
@@ -44,14 +53,20 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
   sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ});
   sprite(w, "SalonSky", &stage, "window_sky", {3.8f, 0.6f, kSalonBackZ + 0.3f});
   sprite(w, "Chair", &stage, "chair", {cx, -0.55f, kChairZ});
-  auto& holder = node(w, "PlayerHolder", &stage);
+  auto& holder = node(w, "PlayerHolder", &stage, {0.0f, kHolderY, 0.0f});
   f.manager->mt_playerTransform = &holder.node();
+  std::vector<BuiltCharacter> characters;
   for (int i = 0; i < 8; ++i) {
     BuiltCharacter c = build_character(w, &holder, i, true);
+    c.root->node().set_local_position({0.0f, -0.8f, 0.0f});
     // Authored wearing its first dress; the others wait on the rack.
     for (std::size_t d = 1; d < c.dresses.size(); ++d) c.dresses[d]->f_Dress(false);
     f.manager->mg_player.push_back(c.root);
+    f.manager->c_player.push_back(&add_salon_player(c, i));
+    characters.push_back(c);
   }
+  f.manager->mc_Sprite = &build_hair_sprites(w, nullptr);
+  f.manager->mC_HairController = &build_hair_sets(w, nullptr, characters);
   // The character slides in from the left and settles in the middle.
   f.manager->ac_playerMuve = Curve{{0.0f, -1.0f, 0.0f, 0.0f},
                                    {0.7f, cx + 0.08f, 0.0f, 0.0f},
