@@ -4,6 +4,7 @@
 // and its components' value fields.
 #include <string>
 
+#include "platform/Math.hpp"
 #include "platform/Report.hpp"
 
 namespace eng {
@@ -18,6 +19,13 @@ eng::Json dump_object(const eng::GameObject& object);
 
 // Writes the dump (indented, one line end at the end). False and `error`
 // set when the file cannot be written.
+// A 32-bit value as the double whose shortest decimal form is the float's
+// (0.1f reads 0.1), so dumps repeat byte for byte; vectors and colours as arrays.
+double json_number(float v);
+eng::Json json_array(const eng::Vec2& v);
+eng::Json json_array(const eng::Vec3& v);
+eng::Json json_array(const eng::Color& v);
+
 bool write_dump(const eng::World& world, const std::string& path, std::string& error);
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Node.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
@@ -181,10 +181,10 @@ void Animator::Update() {
   apply();
 }
 
-void Animator::Inspect(Inspector& in) {
-  in.field("m_speed", m_speed);
-  in.value("clip", std::string(current_clip()).c_str());
-  in.value("time", m_time);
+void Animator::Describe(Fields& f) {
+  f.value("m_speed", m_speed);
+  f.shown("clip", std::string(current_clip()));
+  f.shown("time", m_time);
 }
 
 }  // namespace eng

@@ -72,7 +72,7 @@ class Animator : public Component {
   Node* find_node(std::string_view path) const;
 
   void Update() override;
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
   float m_speed = 1.0f;
 

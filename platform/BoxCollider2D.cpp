@@ -1,6 +1,6 @@
 #include "platform/BoxCollider2D.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 namespace eng {
 
@@ -18,13 +18,10 @@ void BoxCollider2D::set_offset(Vec2 offset) {
   shape_changed();
 }
 
-void BoxCollider2D::Inspect(Inspector& in) {
-  Collider2D::Inspect(in);
-  Vec2 size = m_size, offset = m_offset;
-  in.field("size", size);
-  in.field("offset", offset);
-  set_size(size);
-  set_offset(offset);
+void BoxCollider2D::Describe(Fields& f) {
+  Collider2D::Describe(f);
+  f.value("size", m_size, [this](Vec2 s) { set_size(s); });
+  f.value("offset", m_offset, [this](Vec2 o) { set_offset(o); });
 }
 
 }  // namespace eng

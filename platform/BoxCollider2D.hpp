@@ -16,7 +16,7 @@ class BoxCollider2D : public Collider2D {
   Vec2 offset() const { return m_offset; }
   void set_offset(Vec2 offset);
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  private:
   Vec2 m_size{1.0f};

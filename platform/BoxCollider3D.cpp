@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/World.hpp"
 
@@ -35,10 +35,10 @@ bool BoxCollider3D::world_bounds(Vec3& min, Vec3& max) const {
   return true;
 }
 
-void BoxCollider3D::Inspect(Inspector& in) {
-  in.field("enabled", m_enabled);
-  in.field("size", m_size);
-  in.field("center", m_center);
+void BoxCollider3D::Describe(Fields& f) {
+  f.value("enabled", m_enabled);
+  f.value("size", m_size);
+  f.value("center", m_center);
 }
 
 }  // namespace eng

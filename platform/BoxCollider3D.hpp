@@ -37,7 +37,7 @@ class BoxCollider3D : public Component {
   // placement is not finite.
   bool world_bounds(Vec3& min, Vec3& max) const;
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  private:
   friend class Physics2D;

@@ -1,7 +1,7 @@
 #include "platform/Camera.hpp"
 
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 namespace eng {
@@ -32,9 +32,9 @@ Vec3 Camera::world_to_screen(const Vec3& p) const {
   return Vec3((p.x - c.x) / upp + 0.5f * w, (p.y - c.y) / upp + 0.5f * h, p.z - c.z);
 }
 
-void Camera::Inspect(Inspector& in) {
-  in.field("m_halfHeight", m_halfHeight);
-  in.field("m_background", m_background);
+void Camera::Describe(Fields& f) {
+  f.value("m_halfHeight", m_halfHeight);
+  f.value("m_background", m_background);
 }
 
 }  // namespace eng

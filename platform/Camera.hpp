@@ -20,7 +20,7 @@ class Camera : public Component {
   float units_per_pixel() const;
   float half_width() const;
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 };
 
 }  // namespace eng

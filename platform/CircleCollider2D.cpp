@@ -1,6 +1,6 @@
 #include "platform/CircleCollider2D.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 namespace eng {
 
@@ -19,14 +19,10 @@ void CircleCollider2D::set_offset(Vec2 offset) {
   shape_changed();
 }
 
-void CircleCollider2D::Inspect(Inspector& in) {
-  Collider2D::Inspect(in);
-  float radius = m_radius;
-  Vec2 offset = m_offset;
-  in.field("radius", radius);
-  in.field("offset", offset);
-  set_radius(radius);
-  set_offset(offset);
+void CircleCollider2D::Describe(Fields& f) {
+  Collider2D::Describe(f);
+  f.value("radius", m_radius, [this](float r) { set_radius(r); });
+  f.value("offset", m_offset, [this](Vec2 o) { set_offset(o); });
 }
 
 }  // namespace eng

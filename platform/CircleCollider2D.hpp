@@ -17,7 +17,7 @@ class CircleCollider2D : public Collider2D {
   Vec2 offset() const { return m_offset; }
   void set_offset(Vec2 offset);
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  private:
   float m_radius = 0.5f;

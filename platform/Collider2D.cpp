@@ -3,7 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/World.hpp"
 
@@ -41,12 +41,25 @@ Vec3 Collider2D::world_center() const {
   return Vec3(c.x, c.y, m_worldZ);
 }
 
-void Collider2D::Inspect(Inspector& in) {
-  bool enabled = m_enabled, trigger = m_isTrigger;
-  in.field("enabled", enabled);
-  in.field("isTrigger", trigger);
-  set_enabled(enabled);
-  set_trigger(trigger);
+bool Collider2D::world_bounds(Vec2& min, Vec2& max) const {
+  if (!m_live || m_fixtures.empty()) return false;
+  // Shapes are placed in world space on a body at the origin.
+  const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  b2AABB box;
+  m_fixtures.front()->GetShape()->ComputeAABB(&box, identity, 0);
+  for (const b2Fixture* f : m_fixtures) {
+    b2AABB one;
+    f->GetShape()->ComputeAABB(&one, identity, 0);
+    box.Combine(one);
+  }
+  min = Vec2(box.lowerBound.x, box.lowerBound.y);
+  max = Vec2(box.upperBound.x, box.upperBound.y);
+  return true;
+}
+
+void Collider2D::Describe(Fields& f) {
+  f.value("enabled", m_enabled, [this](bool on) { set_enabled(on); });
+  f.value("isTrigger", m_isTrigger, [this](bool on) { set_trigger(on); });
 }
 
 }  // namespace eng

@@ -45,12 +45,15 @@ class Collider2D : public Component {
   bool contains(Vec2 worldPoint) const;
   // Centre of the placed shape's bounds in world units (z: the node's world z).
   Vec3 world_center() const;
+  // The placed shape's world bounds; false when the collider is not in
+  // physics (nothing placed to bound).
+  bool world_bounds(Vec2& min, Vec2& max) const;
   // World z of the node: smaller is nearer the camera.
   float world_z() const { return m_worldZ; }
   // Order of creation among all colliders of the world.
   std::uint64_t serial() const { return m_serial; }
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  protected:
   enum class Kind { Box, Circle, Edge };

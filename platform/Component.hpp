@@ -8,7 +8,6 @@ namespace eng {
 
 class GameObject;
 class Node;
-class Inspector;
 class Fields;
 class Collider2D;
 class World;
@@ -24,8 +23,6 @@ class Component {
 
   // The class name as the code spells it ("C_Meny"); used by dumps.
   virtual const char* type_name() const = 0;
-  // Lists the value fields under their names in the code.
-  virtual void Inspect(Inspector&) {}
   // The component's one description of its fields and references (Fields.hpp).
   virtual void Describe(Fields&) {}
 

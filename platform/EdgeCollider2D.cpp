@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 namespace eng {
 
@@ -21,9 +21,9 @@ void EdgeCollider2D::set_points(std::span<const Vec2> points) {
   shape_changed();
 }
 
-void EdgeCollider2D::Inspect(Inspector& in) {
-  Collider2D::Inspect(in);
-  in.value("pointCount", static_cast<std::int32_t>(m_points.size()));
+void EdgeCollider2D::Describe(Fields& f) {
+  Collider2D::Describe(f);
+  f.shown("pointCount", static_cast<std::int32_t>(m_points.size()));
 }
 
 }  // namespace eng

@@ -23,7 +23,7 @@ class EdgeCollider2D : public Collider2D {
   void set_points(std::initializer_list<Vec2> points) { set_points(std::span<const Vec2>(points.begin(), points.size())); }
   int point_count() const { return static_cast<int>(m_points.size()); }
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  private:
   std::vector<Vec2> m_points;

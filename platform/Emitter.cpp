@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 namespace eng {
@@ -103,18 +103,18 @@ void Emitter::simulate(float dt) {
   }
 }
 
-void Emitter::Inspect(Inspector& in) {
-  in.field("m_maxParticles", m_maxParticles);
-  in.field("m_rate", m_rate);
-  in.field("m_burstCount", m_burstCount);
-  in.field("m_lifetime", m_lifetime);
-  in.field("m_speed", m_speed);
-  in.field("m_spread", m_spread);
-  in.field("m_gravity", m_gravity);
-  in.field("m_startSize", m_startSize);
-  in.field("m_startColor", m_startColor);
-  in.field("m_emissionEnabled", m_emissionEnabled);
-  in.value("alive", static_cast<std::int32_t>(m_alive));
+void Emitter::Describe(Fields& f) {
+  f.value("m_maxParticles", m_maxParticles);
+  f.value("m_rate", m_rate);
+  f.value("m_burstCount", m_burstCount);
+  f.value("m_lifetime", m_lifetime);
+  f.value("m_speed", m_speed);
+  f.value("m_spread", m_spread);
+  f.value("m_gravity", m_gravity);
+  f.value("m_startSize", m_startSize);
+  f.value("m_startColor", m_startColor);
+  f.value("m_emissionEnabled", m_emissionEnabled);
+  f.shown("alive", static_cast<std::int32_t>(m_alive));
 }
 
 }  // namespace eng

@@ -37,7 +37,7 @@ class Emitter : public Component {
 
   void Start() override;
   void Update() override;
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
   // Emits a burst of m_burstCount particles now and keeps the emitter going.
   void play();

@@ -1,15 +1,15 @@
 #include "platform/LineRenderer.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 namespace eng {
 
-void LineRenderer::Inspect(Inspector& in) {
-  in.field("m_start", m_start);
-  in.field("m_end", m_end);
-  in.field("m_width", m_width);
-  in.field("m_color", m_color);
-  in.field("m_enabled", m_enabled);
+void LineRenderer::Describe(Fields& f) {
+  f.value("m_start", m_start);
+  f.value("m_end", m_end);
+  f.value("m_width", m_width);
+  f.value("m_color", m_color);
+  f.value("m_enabled", m_enabled);
 }
 
 }  // namespace eng

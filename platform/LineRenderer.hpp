@@ -19,7 +19,7 @@ class LineRenderer : public Component {
   bool enabled() const { return m_enabled; }
   void set_enabled(bool on) { m_enabled = on; }
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
   Vec3 m_start{0.0f};
   Vec3 m_end{0.0f};

@@ -5,7 +5,7 @@
 #include "platform/Audio.hpp"
 #include "platform/AudioClip.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
 
@@ -38,15 +38,11 @@ bool SoundChannel::is_playing() const {
   return Audio::instance().is_playing(m_voice, gameObject().world().play_time());
 }
 
-void SoundChannel::Inspect(Inspector& in) {
-  in.value("clip", m_clip ? m_clip->path().c_str() : "");
-  bool loop = m_loop;
-  in.field("loop", loop);
-  m_loop = loop;
-  float volume = m_volume;
-  in.field("volume", volume);
-  if (volume != m_volume) set_volume(volume);
-  in.value("playing", is_playing());
+void SoundChannel::Describe(Fields& f) {
+  f.shown("clip", m_clip ? m_clip->path().c_str() : "");
+  f.value("loop", m_loop);
+  f.value("volume", m_volume, [this](float v) { set_volume(v); });
+  f.shown("playing", is_playing());
 }
 
 }  // namespace eng

@@ -28,7 +28,7 @@ class SoundChannel : public Component {
   void stop();
   bool is_playing() const;
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
  private:
   const AudioClip* m_clip = nullptr;

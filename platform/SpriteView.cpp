@@ -1,6 +1,6 @@
 #include "platform/SpriteView.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Sprite.hpp"
 
 namespace eng {
@@ -10,10 +10,10 @@ const std::string& SpriteView::sprite_name() const {
   return m_sprite ? m_sprite->name() : none;
 }
 
-void SpriteView::Inspect(Inspector& in) {
-  in.value("sprite", sprite_name().c_str());
-  in.field("m_color", m_color);
-  in.field("m_enabled", m_enabled);
+void SpriteView::Describe(Fields& f) {
+  f.shown("sprite", sprite_name().c_str());
+  f.value("m_color", m_color);
+  f.value("m_enabled", m_enabled);
 }
 
 }  // namespace eng

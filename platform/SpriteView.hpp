@@ -28,7 +28,7 @@ class SpriteView : public Component {
   bool enabled() const { return m_enabled; }
   void set_enabled(bool on) { m_enabled = on; }
 
-  void Inspect(Inspector& in) override;
+  void Describe(Fields& f) override;
 
   Sprite* m_sprite = nullptr;
   Color m_color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -1,154 +1,113 @@
-#include "game/frame/C_BorderAuto.hpp"
-#include "game/frame/C_Buttons.hpp"
-#include "game/frame/C_Cat.hpp"
+// The scene check: every component's own description says what it needs
+// (references set, lists long enough, curves with keys, asset paths given);
+// one loop reads them all. Below it, the rules no single list can say.
+#include <string>
+
 #include "game/frame/C_GameMananger.hpp"
-#include "game/frame/C_LightStart.hpp"
 #include "game/frame/C_Saund.hpp"
-#include "game/frame/C_Sky.hpp"
-#include "game/frame/C_Spider.hpp"
-#include "game/frame/C_Time.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
-#include "game/menu/C_ArrowMeny.hpp"
-#include "game/menu/C_Dress.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "game/menu/C_PlayerStart.hpp"
+#include "platform/Fields.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {
 
 namespace {
 
-template <class R>
-void require_all(const std::vector<R>& refs, std::size_t atLeast, const char* owner, const char* field) {
-  if (refs.size() < atLeast)
-    throw SceneError(std::string("scene 0: ") + owner + "." + field + " has " + std::to_string(refs.size()) +
-                     " entries, needs " + std::to_string(atLeast));
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    const std::string name = std::string(field) + "[" + std::to_string(i) + "]";
-    require(refs[i], owner, name.c_str());
+// Throws SceneError at the first requirement of one component that is not met:
+// "scene 0: <object path>: <Type>.<field> <what is wrong>".
+class CheckFields : public eng::Fields {
+ public:
+  explicit CheckFields(const eng::Component& c) : m_component(c) {}
+
+  void value(const char*, bool&) override { next(); }
+  void value(const char*, std::int32_t&) override { next(); }
+  void value(const char*, float&) override { next(); }
+  void value(const char*, double&) override { next(); }
+  void value(const char*, std::string&) override { next(); }
+  void value(const char*, eng::Vec2&) override { next(); }
+  void value(const char*, eng::Vec3&) override { next(); }
+  void value(const char*, eng::Color&) override { next(); }
+  void curve(const char* name, eng::Curve& c, std::size_t minKeys) override {
+    if (c.keys().size() < minKeys)
+      fail(name, "has " + std::to_string(c.keys().size()) + " keys, needs " + std::to_string(minKeys));
   }
-}
 
-void check(const C_GameMananger& m) {
-  const char* o = "C_GameMananger";
-  require_all(m.mg_player, 8, o, "mg_player");
-  require(m.mt_playerTransform, o, "mt_playerTransform");
-  require(m.mg_game, o, "mg_game");
-  require(m.mc_Variable, o, "mc_Variable");
-  require(m.mc_UIController, o, "mc_UIController");
-  require(m.mc_Saund, o, "mc_Saund");
-  require(m.mc_Meny, o, "mc_Meny");
-  require(m.mc_fader, o, "mc_fader");
-  if (m.ac_playerMuve.keys().empty()) throw SceneError("scene 0: C_GameMananger.ac_playerMuve has no keys");
-}
-
-void check(const C_Variable& v) {
-  if (v.mc_hairColor.size() < 8) throw SceneError("scene 0: C_Variable.mc_hairColor needs 8 colours");
-  const eng::Curve* curves[] = {&v.ac_muveInstrument, &v.ac_muveInstrumentReturn, &v.ac_schadowInstrument,
-                                &v.ac_schadowInstrumenReturnt, &v.ac_muveDecorX, &v.ac_muveDecorY,
-                                &v.ac_returnDecorX, &v.ac_returnDecorY};
-  for (const eng::Curve* c : curves)
-    if (c->keys().size() < 2) throw SceneError("scene 0: a C_Variable curve has fewer than 2 keys");
-}
-
-void check(const Fader& f) { require(f.m_spRen, "Fader", "m_spRen"); }
-
-void check(const C_Saund& s) {
-  require(s.ma_bg, "C_Saund", "ma_bg");
-  require(s.ma_ui, "C_Saund", "ma_ui");
-  require(s.ma_workInstrument, "C_Saund", "ma_workInstrument");
-  require(s.ma_player, "C_Saund", "ma_player");
-}
-
-void check(const C_UIController& u) {
-  require_all(u.c_buttons, 2, "C_UIController", "c_buttons");
-  require_all(u.c_border, 2, "C_UIController", "c_border");
-}
-
-void check(const C_Buttons& b) { require(b.mt_trans, "C_Buttons", "mt_trans"); }
-
-void check(const C_Meny& m) {
-  const char* o = "C_Meny";
-  require(m.mg_bg, o, "mg_bg");
-  require_all(m.c_playerStart, 3, o, "c_playerStart");
-  require_all(m.mg_player, m.c_playerStart.size(), o, "mg_player");
-  require(m.c_arrowMenyRight, o, "c_arrowMenyRight");
-  require(m.c_arrowMenyLeft, o, "c_arrowMenyLeft");
-  require_all(m.mg_button, 0, o, "mg_button");
-  require_all(m.mp_particle, 3, o, "mp_particle");
-}
-
-void check(const C_ArrowMeny& a) {
-  require(a.mc_collider, "C_ArrowMeny", "mc_collider");
-  require(a.mt_transArrow, "C_ArrowMeny", "mt_transArrow");
-}
-
-void check(const C_PlayerStart& p) {
-  require_all(p.c_dress, 1, "C_PlayerStart", "c_dress");
-  require(p.mt_trans, "C_PlayerStart", "mt_trans");
-  require(p.ma_anim, "C_PlayerStart", "ma_anim");
-}
-
-void check(const C_Dress& d) { require_all(d.mg_dress, 1, "C_Dress", "mg_dress"); }
-
-void check(const C_Spider& s) {
-  require(s.ml_line, "C_Spider", "ml_line");
-  require(s.mt_spider, "C_Spider", "mt_spider");
-  require(s.mt_parent, "C_Spider", "mt_parent");
-  require(s.mc_collider, "C_Spider", "mc_collider");
-}
-
-void check(const C_Time& t) {
-  for (std::size_t i = 0; i < t.mt_arrowTime.size(); ++i) {
-    const std::string name = "mt_arrowTime[" + std::to_string(i) + "]";
-    require(t.mt_arrowTime[i], "C_Time", name.c_str());
+ protected:
+  void reference(const char* name, eng::GameObject* target, bool required) override {
+    if (!target && required) fail(name ? std::string(name) : entry(), "is not set");
+    next();
   }
-}
+  void begin_list(const char* name, std::size_t size, std::size_t atLeast, bool) override {
+    if (size < atLeast)
+      fail(name, "has " + std::to_string(size) + " entries, needs " + std::to_string(atLeast));
+    m_list = name;
+    m_index = 0;
+  }
+  void end_list() override { m_list = nullptr; }
+  void missing(const char* name) override { fail(name, "is empty"); }
 
-void check(const C_Sky& s) { require_all(s.mt_cloud, 1, "C_Sky", "mt_cloud"); }
-void check(const C_Cat& c) { require(c.ma_anim, "C_Cat", "ma_anim"); }
-void check(const C_LightStart& l) {
-  require(l.ms_spriteRenderer_0, "C_LightStart", "ms_spriteRenderer_0");
-  require(l.ms_spriteRenderer_1, "C_LightStart", "ms_spriteRenderer_1");
-}
+ private:
+  void next() {
+    if (m_list) ++m_index;
+  }
+  std::string entry() const { return std::string(m_list) + "[" + std::to_string(m_index) + "]"; }
+  [[noreturn]] void fail(const std::string& field, const std::string& what) const {
+    throw SceneError("scene 0: " + m_component.gameObject().path() + ": " + m_component.type_name() + "." + field +
+                     " " + what);
+  }
+
+  const eng::Component& m_component;
+  const char* m_list = nullptr;
+  std::size_t m_index = 0;
+};
 
 template <class T>
-int check_each(eng::World& w) {
+int count_live(eng::World& w) {
   int n = 0;
   for (eng::Component* c : w.components())
-    if (auto* t = dynamic_cast<T*>(c); t && !c->gameObject().destroying()) {
-      check(*t);
-      ++n;
-    }
+    if (dynamic_cast<T*>(c) && !c->gameObject().destroying()) ++n;
   return n;
 }
 
+// The controllers the others reach through their class-wide pointer.
 template <class T>
-void check_one(eng::World& w, const char* type) {
-  const int n = check_each<T>(w);
-  if (n != 1) throw SceneError(std::string("scene 0: needs exactly one ") + type + ", has " + std::to_string(n));
+void exactly_one(eng::World& w) {
+  const int n = count_live<T>(w);
+  if (n != 1)
+    throw SceneError(std::string("scene 0: needs exactly one ") + T::static_type_name() + ", has " +
+                     std::to_string(n));
+}
+
+// The menu walks its characters and their objects with one index.
+void same_count(const C_Meny& m) {
+  if (m.mg_player.size() != m.c_playerStart.size())
+    throw SceneError("scene 0: " + m.gameObject().path() + ": C_Meny.mg_player has " +
+                     std::to_string(m.mg_player.size()) + " entries, needs one per c_playerStart (" +
+                     std::to_string(m.c_playerStart.size()) + ")");
 }
 
 }  // namespace
 
+void check_components(eng::World& w) {
+  for (eng::Component* c : w.components()) {
+    if (c->gameObject().destroying()) continue;
+    CheckFields check(*c);
+    c->Describe(check);
+    if (const auto* m = dynamic_cast<const C_Meny*>(c)) same_count(*m);
+  }
+}
+
 void check_scene(eng::World& w) {
-  check_one<C_GameMananger>(w, "C_GameMananger");
-  check_one<C_Variable>(w, "C_Variable");
-  check_one<Fader>(w, "Fader");
-  check_one<C_Saund>(w, "C_Saund");
-  check_one<C_UIController>(w, "C_UIController");
-  check_one<C_Meny>(w, "C_Meny");
-  check_each<C_Buttons>(w);
-  check_each<C_ArrowMeny>(w);
-  check_each<C_PlayerStart>(w);
-  check_each<C_Dress>(w);
-  check_each<C_Spider>(w);
-  check_each<C_Time>(w);
-  check_each<C_Sky>(w);
-  check_each<C_Cat>(w);
-  check_each<C_LightStart>(w);
+  exactly_one<C_GameMananger>(w);
+  exactly_one<C_Variable>(w);
+  exactly_one<Fader>(w);
+  exactly_one<C_Saund>(w);
+  exactly_one<C_UIController>(w);
+  exactly_one<C_Meny>(w);
+  check_components(w);
 }
 
 }  // namespace scene

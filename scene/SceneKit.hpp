@@ -34,10 +34,4 @@ eng::SpriteView& sprite(eng::World& w, const char* name, eng::GameObject* parent
                         eng::Vec3 localPos = {}, eng::Vec3 scale = {1.0f, 1.0f, 1.0f}, float rotDeg = 0.0f);
 eng::BoxCollider2D& box(eng::GameObject& o, eng::Vec2 size, eng::Vec2 offset = {}, bool trigger = false);
 
-// Fails the build with a clear message when a reference was left unset.
-template <class R>
-void require(const R& ref, const char* owner, const char* field) {
-  if (!ref) throw SceneError(std::string("scene 0: ") + owner + "." + field + " is not set");
-}
-
 }  // namespace scene

@@ -48,7 +48,12 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f);
 // The animated room scenery under `parent`.
 void build_scenery(eng::World& w, const Layout& l, eng::GameObject* parent);
 
-// Every reference the code relies on is set; throws SceneError naming the first that is not.
+// Every component's description is met (references set, lists and curves
+// long enough, asset paths given); throws SceneError naming the object, the
+// component, the field and what is wrong.
+void check_components(eng::World& w);
+// check_components, plus exactly one of each controller the others reach
+// through its class-wide pointer.
 void check_scene(eng::World& w);
 
 }  // namespace scene

@@ -14,7 +14,7 @@
 #include "platform/Audio.hpp"
 #include "platform/AudioClip.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Report.hpp"
 #include "platform/SoundChannel.hpp"
 #include "platform/World.hpp"
@@ -161,20 +161,26 @@ TEST(AudioChannel, PlayWithoutAClipOnlyWarns) {
   EXPECT_EQ(sounds, 0);
 }
 
-class Recorder : public Inspector {
+class Recorder : public Fields {
  public:
   std::map<std::string, std::string> seen;
-  void field(const char* n, bool& v) override { seen[n] = v ? "true" : "false"; }
-  void field(const char* n, std::int32_t& v) override { seen[n] = std::to_string(v); }
-  void field(const char* n, float& v) override { seen[n] = std::to_string(v); }
-  void field(const char* n, double& v) override { seen[n] = std::to_string(v); }
-  void field(const char* n, std::string& v) override { seen[n] = v; }
-  void field(const char* n, Vec2&) override { seen[n] = "vec2"; }
-  void field(const char* n, Vec3&) override { seen[n] = "vec3"; }
-  void field(const char* n, Color&) override { seen[n] = "color"; }
+  void value(const char* n, bool& v) override { seen[n] = v ? "true" : "false"; }
+  void value(const char* n, std::int32_t& v) override { seen[n] = std::to_string(v); }
+  void value(const char* n, float& v) override { seen[n] = std::to_string(v); }
+  void value(const char* n, double& v) override { seen[n] = std::to_string(v); }
+  void value(const char* n, std::string& v) override { seen[n] = v; }
+  void value(const char* n, Vec2&) override { seen[n] = "vec2"; }
+  void value(const char* n, Vec3&) override { seen[n] = "vec3"; }
+  void value(const char* n, Color&) override { seen[n] = "color"; }
+  void curve(const char* n, Curve&, std::size_t) override { seen[n] = "curve"; }
+
+ protected:
+  void reference(const char* n, GameObject*, bool) override { seen[n ? n : "?"] = "ref"; }
+  void begin_list(const char*, std::size_t, std::size_t, bool) override {}
+  void end_list() override {}
 };
 
-TEST(AudioChannel, InspectListsClipLoopVolumeAndPlaying) {
+TEST(AudioChannel, DescribeListsClipLoopVolumeAndPlaying) {
   Rig rig;
   rig.channel->set_clip(AudioClip::load("Saund/BG"));
   rig.channel->set_loop(true);
@@ -185,7 +191,7 @@ TEST(AudioChannel, InspectListsClipLoopVolumeAndPlaying) {
   rig.channel->set_volume(0.5f);
   rig.channel->play();
   Recorder r;
-  rig.channel->Inspect(r);
+  rig.channel->Describe(r);
   EXPECT_EQ(r.seen["clip"], "Saund/BG");
   EXPECT_EQ(r.seen["loop"], "true");
   EXPECT_EQ(r.seen["volume"], std::to_string(0.5f));

@@ -16,7 +16,7 @@
 #include "app/Runner.hpp"
 #include "platform/Camera.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
 
@@ -63,14 +63,24 @@ class Chatter : public eng::Component {
     }
     node().translate({m_speed * world().frame_time(), 0.0f, 0.0f});
   }
-  void Inspect(eng::Inspector& in) override {
-    in.field("m_roll", m_roll);
-    in.field("m_speed", m_speed);
-    in.field("_activ", _activ);
-    in.field("m_label", m_label);
-    in.field("m_offset", m_offset);
-    in.field("m_tint", m_tint);
-    in.field("mc_count", mc_count);
+  // References: "Board/Twin", the camera's object, and a list of a node
+  // and an unset entry; one left unset.
+  eng::Ref<eng::GameObject> mg_twin;
+  eng::Ref<eng::Camera> mc_camera;
+  std::vector<eng::Ref<eng::Node>> mt_marks;
+  eng::Ref<eng::GameObject> mg_none;
+  void Describe(eng::Fields& f) override {
+    f.value("m_roll", m_roll);
+    f.value("m_speed", m_speed);
+    f.value("_activ", _activ);
+    f.value("m_label", m_label);
+    f.value("m_offset", m_offset);
+    f.value("m_tint", m_tint);
+    f.value("mc_count", mc_count);
+    f.ref("mg_twin", mg_twin);
+    f.ref("mc_camera", mc_camera);
+    f.refs("mt_marks", mt_marks);
+    f.ref("mg_none", mg_none, true);
   }
 };
 
@@ -86,8 +96,10 @@ inline void build_fixture(eng::World& w, int) {
   auto& button = w.create("Button", &board);
   button.node().set_local_position({0.5f, 0.25f, 0.0f});
   button.add<PointerLog>();
-  button.add<Chatter>();
-  w.create("Twin", &board);
+  auto& chatter = button.add<Chatter>();
+  chatter.mg_twin = &w.create("Twin", &board);
+  chatter.mc_camera = &camera;
+  chatter.mt_marks = {&board.node(), nullptr};
   w.create("Twin");
   auto& sleeper = w.create("Sleeper", &board);
   sleeper.set_tag("Player");

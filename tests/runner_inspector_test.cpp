@@ -81,4 +81,59 @@ TEST(RunnerInspector, OverlayDrawsOnlyWhenShownAndAPressOnTheTreeSelects) {
   renderer.gui().set_overlay(nullptr);
 }
 
+TEST(RunnerInspector, ReferencesAreListedAsPathsAndAPressSelectsTheTarget) {
+  AppConfig cfg;
+  cfg.width = 960;
+  cfg.height = 540;
+  World world(cfg);
+  runner_test::build_fixture(world, 0);
+  Renderer renderer(960, 540);
+  GuiInspector inspector;
+  renderer.gui().set_overlay([&](World& w) { inspector.draw(w); });
+  inspector.set_visible(true);
+  world.step(1.0f / 60.0f);
+  inspector.select(world.find("Board/Button"));
+  for (int i = 0; i < 3; ++i) {  // let the windows settle
+    world.step(1.0f / 60.0f);
+    renderer.draw(world);
+  }
+
+  const auto& rows = inspector.reference_rows();
+  std::vector<std::string> listed;
+  for (const auto& r : rows) listed.push_back(r.field + "=" + r.path);
+  const std::vector<std::string> expected = {"mg_twin=Board/Twin", "mc_camera=Main Camera", "mt_marks[0]=Board",
+                                             "mt_marks[1]=", "mg_none="};
+  EXPECT_EQ(listed, expected);
+  EXPECT_EQ(inspector.edits(), 0);
+
+  // Scroll the details down to the references, then press the path of mg_twin.
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(renderer.gui().context());
+  ImGuiWindow* details = nullptr;
+  for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+    if (w->ParentWindow && std::strstr(w->Name, "/details")) details = w;
+  ASSERT_NE(details, nullptr);
+  ImGui::SetScrollY(details, details->Scroll.y + rows.front().y0 - details->Pos.y - 20.0f);
+  ImGui::SetCurrentContext(previous);
+  for (int i = 0; i < 2; ++i) {
+    world.step(1.0f / 60.0f);
+    renderer.draw(world);
+  }
+  ASSERT_FALSE(inspector.reference_rows().empty());
+  const auto twin = inspector.reference_rows().front();
+  ASSERT_EQ(twin.field, "mg_twin");
+  ASSERT_LT(twin.y1, 540.0f);
+  const Vec2 pointer(0.5f * (twin.x0 + twin.x1), 540.0f - 0.5f * (twin.y0 + twin.y1));
+  for (bool down : {false, true, false, false}) {
+    world.pointer().rawDown = down;
+    world.pointer().rawScreen = pointer;
+    world.step(1.0f / 60.0f);
+    renderer.draw(world);
+  }
+  ASSERT_NE(inspector.selected(), nullptr);
+  EXPECT_EQ(inspector.selected()->path(), "Board/Twin");
+  EXPECT_EQ(inspector.edits(), 0);
+  renderer.gui().set_overlay(nullptr);
+}
+
 }  // namespace

@@ -247,6 +247,10 @@ TEST(RunnerDump, ListsObjectsPlacementAndComponentFieldsUnderTheirNames) {
   EXPECT_EQ(f["m_tint"], json::array({1.0, 0.5, 0.25, 1.0}));
   EXPECT_EQ(f["mc_count"], 1);  // the class-wide count
   EXPECT_TRUE(f["m_roll"].is_number_integer());
+  // References by their names in the code, as the target object's path.
+  EXPECT_EQ(chatter["refs"].dump(),
+            R"({"mg_twin":"Board/Twin","mc_camera":"Main Camera","mt_marks":["Board",null],"mg_none":null})");
+  EXPECT_EQ((*button)["components"][0]["refs"], json::object());
 
   const json* cam = find_object(d, "Main Camera");
   ASSERT_TRUE(cam);

@@ -42,6 +42,8 @@ void build_pad(eng::World& w, int) {
   pad.node().set_local_position({0.3f, -0.2f, 0.0f});
   pad.add<eng::BoxCollider2D>(eng::Vec2(0.2f, 0.2f), eng::Vec2(0.5f, 0.0f));
   pad.add<PadHandler>();
+  auto& off = w.create("Off", &table);
+  off.add<eng::BoxCollider2D>(eng::Vec2(0.2f, 0.2f)).set_enabled(false);
 }
 
 eng::Vec2 screen_of(eng::Vec2 world) {
@@ -112,7 +114,20 @@ TEST(RunnerPointer, DumpListsTheColliders) {
   const auto& pad = d["objects"][2];
   ASSERT_EQ(pad["path"], "Table/Pad");
   ASSERT_TRUE(pad.contains("colliders"));
-  EXPECT_EQ(pad["colliders"].dump(), R"([{"type":"box","enabled":true,"trigger":false}])");
+  ASSERT_EQ(pad["colliders"].size(), 1u);
+  const auto& c = pad["colliders"][0];
+  EXPECT_EQ(c["type"], "box");
+  EXPECT_EQ(c["enabled"], true);
+  EXPECT_EQ(c["trigger"], false);
+  // The world box of a 0.2 square offset 0.5 to the right of (0.3, -0.2).
+  ASSERT_EQ(c["bounds"].size(), 4u);
+  const double bounds[4] = {0.7, -0.3, 0.9, -0.1};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(c["bounds"][i].get<double>(), bounds[i], 1e-6) << i;
+  // A collider out of physics has nothing placed to bound.
+  const auto& off = d["objects"][3];
+  ASSERT_EQ(off["path"], "Table/Off");
+  EXPECT_EQ(off["colliders"][0]["enabled"], false);
+  EXPECT_TRUE(off["colliders"][0]["bounds"].is_null());
   EXPECT_EQ(pad["components"][0]["type"], "BoxCollider2D");
   EXPECT_FALSE(d["objects"][1].contains("colliders"));
 }

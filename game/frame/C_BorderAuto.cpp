@@ -1,7 +1,7 @@
 #include "game/frame/C_BorderAuto.hpp"
 
 #include "platform/Camera.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_BorderAuto::f_Start() {
@@ -12,4 +12,4 @@ void C_BorderAuto::f_Start() {
   node().set_position({edge.x, p.y, p.z});
 }
 
-void C_BorderAuto::Inspect(eng::Inspector& in) { in.field("me_position", me_position); }
+void C_BorderAuto::Describe(eng::Fields& f) { f.value("me_position", me_position); }

@@ -11,5 +11,5 @@ class C_BorderAuto : public eng::Component {
   std::int32_t me_position = 3;
 
   void f_Start();
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

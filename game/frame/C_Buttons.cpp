@@ -3,7 +3,7 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Buttons::f_ActivButtons() {
@@ -67,7 +67,10 @@ eng::Routine C_Buttons::IEScaleButton() {
   C_UIController::mc_this->f_ClikButton(e_enum);
 }
 
-void C_Buttons::Inspect(eng::Inspector& in) {
-  in.value("e_enum", static_cast<std::int32_t>(e_enum));
-  in.field("_activ", _activ);
+void C_Buttons::Describe(eng::Fields& f) {
+  f.shown("e_enum", static_cast<std::int32_t>(e_enum));
+  f.value("_activ", _activ);
+  f.ref("mt_trans", mt_trans);
+  f.curve("ac_xMuve", ac_xMuve);
+  f.curve("ac_yMuve", ac_yMuve);
 }

@@ -20,7 +20,7 @@ class C_Buttons : public eng::Component {
 
   bool has_pointer_handler() const override { return true; }
   void OnPointerDown() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 
   eng::Routine IEActiv();
   eng::Routine IEDiactiv();

@@ -2,6 +2,7 @@
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_Variable.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Cat::OnPointerDown() {
@@ -9,3 +10,5 @@ void C_Cat::OnPointerDown() {
   C_Saund::mc_this->f_Click(eng::random().range(15, 17));
   ma_anim->set_trigger("tap");
 }
+
+void C_Cat::Describe(eng::Fields& f) { f.ref("ma_anim", ma_anim); }

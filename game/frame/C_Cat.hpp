@@ -10,4 +10,5 @@ class C_Cat : public eng::Component {
 
   bool has_pointer_handler() const override { return true; }
   void OnPointerDown() override;
+  void Describe(eng::Fields& f) override;
 };

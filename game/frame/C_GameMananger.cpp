@@ -10,7 +10,7 @@
 #include "game/salon/C_Player.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "platform/Camera.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_GameMananger::Start() {
@@ -61,7 +61,17 @@ eng::Routine C_GameMananger::IEPlayerMuve() {
   } while (step < 1.0f);
 }
 
-void C_GameMananger::Inspect(eng::Inspector& in) {
-  in.value("mg_player", static_cast<std::int32_t>(mg_player.size()));
-  in.value("mc_this", static_cast<bool>(mc_this));
+void C_GameMananger::Describe(eng::Fields& f) {
+  f.shown("mg_player", static_cast<std::int32_t>(mg_player.size()));
+  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.refs("mg_player", mg_player, 8);
+  f.ref("mt_playerTransform", mt_playerTransform);
+  f.ref("mg_game", mg_game);
+  f.ref("mc_Variable", mc_Variable);
+  f.ref("mc_UIController", mc_UIController);
+  f.ref("mc_Saund", mc_Saund);
+  f.ref("mc_Meny", mc_Meny);
+  f.ref("mc_fader", mc_fader);
+  f.curve("ac_playerMuve", ac_playerMuve);
+  f.ref("mc_this", mc_this, true);
 }

@@ -39,5 +39,5 @@ class C_GameMananger : public eng::Component {
   void OnFaderChange(int _idDecor);
   void OnFaderEnd();
   eng::Routine IEPlayerMuve();
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

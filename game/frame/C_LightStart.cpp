@@ -1,6 +1,6 @@
 #include "game/frame/C_LightStart.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_LightStart::Update() {
@@ -16,7 +16,9 @@ void C_LightStart::Update() {
   ms_spriteRenderer_1->set_color({1.0f, 1.0f, 1.0f, m_a});
 }
 
-void C_LightStart::Inspect(eng::Inspector& in) {
-  in.field("m_a", m_a);
-  in.field("m_up", m_up);
+void C_LightStart::Describe(eng::Fields& f) {
+  f.value("m_a", m_a);
+  f.value("m_up", m_up);
+  f.ref("ms_spriteRenderer_0", ms_spriteRenderer_0);
+  f.ref("ms_spriteRenderer_1", ms_spriteRenderer_1);
 }

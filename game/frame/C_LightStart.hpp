@@ -12,5 +12,5 @@ class C_LightStart : public eng::Component {
   bool m_up = false;
 
   void Update() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/frame/Registration.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 const char* const C_Saund::kUiPaths[17] = {
     "Saund/UI/ButtonClick", "Saund/UI/Scroll",  "Saund/UI/ShampooClick",  "Saund/UI/InstrumentClik",
@@ -60,10 +60,15 @@ void C_Saund::f_PlayerSaund(int _idEmotions, bool _boy) {
   ma_player->play();
 }
 
-void C_Saund::Inspect(eng::Inspector& in) {
-  in.value("mc_bgClip", mc_bgClip ? mc_bgClip->path().c_str() : "");
-  in.value("mc_uiClip", static_cast<std::int32_t>(mc_uiClip.size()));
-  in.value("mc_workInstrumentClip", static_cast<std::int32_t>(mc_workInstrumentClip.size()));
-  in.value("mc_playerClip", static_cast<std::int32_t>(mc_playerClip.size()));
-  in.value("mc_this", static_cast<bool>(mc_this));
+void C_Saund::Describe(eng::Fields& f) {
+  f.shown("mc_bgClip", mc_bgClip ? mc_bgClip->path().c_str() : "");
+  f.shown("mc_uiClip", static_cast<std::int32_t>(mc_uiClip.size()));
+  f.shown("mc_workInstrumentClip", static_cast<std::int32_t>(mc_workInstrumentClip.size()));
+  f.shown("mc_playerClip", static_cast<std::int32_t>(mc_playerClip.size()));
+  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.ref("ma_bg", ma_bg);
+  f.ref("ma_ui", ma_ui);
+  f.ref("ma_workInstrument", ma_workInstrument);
+  f.ref("ma_player", ma_player);
+  f.ref("mc_this", mc_this, true);
 }

@@ -33,5 +33,5 @@ class C_Saund : public eng::Component {
   void f_StopInstrument();
   void f_PlayerSaund(int _idEmotions, bool _boy);
 
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

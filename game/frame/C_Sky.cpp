@@ -1,5 +1,6 @@
 #include "game/frame/C_Sky.hpp"
 
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Sky::Update() {
@@ -12,3 +13,5 @@ void C_Sky::Update() {
     }
   }
 }
+
+void C_Sky::Describe(eng::Fields& f) { f.refs("mt_cloud", mt_cloud, 1); }

@@ -11,4 +11,5 @@ class C_Sky : public eng::Component {
   std::vector<eng::Ref<eng::Node>> mt_cloud;
 
   void Update() override;
+  void Describe(eng::Fields& f) override;
 };

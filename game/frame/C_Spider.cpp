@@ -1,6 +1,6 @@
 #include "game/frame/C_Spider.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Spider::Update() {
@@ -42,9 +42,15 @@ void C_Spider::f_ChangePos() {
 
 void C_Spider::OnPointerDown() { m_wait = 3.0f; }
 
-void C_Spider::Inspect(eng::Inspector& in) {
-  in.field("m_randomPosX", m_randomPosX);
-  in.field("m_randomPosY", m_randomPosY);
-  in.field("m_time", m_time);
-  in.field("m_wait", m_wait);
+void C_Spider::Describe(eng::Fields& f) {
+  f.value("m_randomPosX", m_randomPosX);
+  f.value("m_randomPosY", m_randomPosY);
+  f.value("m_time", m_time);
+  f.value("m_wait", m_wait);
+  f.ref("ml_line", ml_line);
+  f.ref("mt_spider", mt_spider);
+  f.ref("mt_parent", mt_parent);
+  f.ref("mc_collider", mc_collider);
+  // The descent rewrites keys 0 and 1.
+  f.curve("ac_muve", ac_muve, 2);
 }

@@ -24,5 +24,5 @@ class C_Spider : public eng::Component {
   void f_ChangePos();
   bool has_pointer_handler() const override { return true; }
   void OnPointerDown() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

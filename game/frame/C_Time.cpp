@@ -1,6 +1,6 @@
 #include "game/frame/C_Time.hpp"
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Time::Update() {
@@ -13,8 +13,10 @@ void C_Time::Update() {
   mt_arrowTime[2]->set_local_rotation(eng::rotation_z(ac_rotate.evaluate(m_time)));
 }
 
-void C_Time::Inspect(eng::Inspector& in) {
-  in.field("m_time", m_time);
-  in.value("m_hours", m_hours);
-  in.value("m_minutes", m_minutes);
+void C_Time::Describe(eng::Fields& f) {
+  f.value("m_time", m_time);
+  f.shown("m_hours", m_hours);
+  f.shown("m_minutes", m_minutes);
+  f.refs("mt_arrowTime", mt_arrowTime);
+  f.curve("ac_rotate", ac_rotate);
 }

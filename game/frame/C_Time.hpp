@@ -17,5 +17,5 @@ class C_Time : public eng::Component {
   static constexpr float m_minutes = 6.0f;
 
   void Update() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

@@ -4,7 +4,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_UIController::f_Init() {
@@ -48,4 +48,9 @@ void C_UIController::f_ClikButton(E_UIEnum e_enum) {
 
 void C_UIController::OnFaderChange() { world().load_scene(0); }
 
-void C_UIController::Inspect(eng::Inspector& in) { in.value("mc_this", static_cast<bool>(mc_this)); }
+void C_UIController::Describe(eng::Fields& f) {
+  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.refs("c_buttons", c_buttons, 2);
+  f.refs("c_border", c_border, 2);
+  f.ref("mc_this", mc_this, true);
+}

@@ -20,5 +20,5 @@ class C_UIController : public eng::Component {
   void f_DiactivButtonGame();
   void f_ClikButton(E_UIEnum e_enum);
   void OnFaderChange();
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

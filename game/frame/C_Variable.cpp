@@ -3,7 +3,7 @@
 #include "game/frame/Registration.hpp"
 #include <string>
 
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 
 void C_Variable::f_Init() {
   f_Register(mc_this, this);
@@ -50,15 +50,22 @@ eng::Vec2 C_Variable::f_ReturnDecor(float _step) const {
   return {ac_returnDecorX.evaluate(_step), ac_returnDecorY.evaluate(_step)};
 }
 
-void C_Variable::Inspect(eng::Inspector& in) {
-  in.field("m_idMuveTable", m_idMuveTable);
-  in.field("m_muveTable", m_muveTable);
-  in.field("m_workInstrument", m_workInstrument);
-  in.field("m_clik", m_clik);
-  in.field("m_muveDecor", m_muveDecor);
-  for (std::size_t i = 0; i < mc_hairColor.size(); ++i) {
-    const std::string name = "mc_hairColor[" + std::to_string(i) + "]";
-    in.field(name.c_str(), mc_hairColor[i]);
-  }
-  in.value("mc_this", static_cast<bool>(mc_this));
+void C_Variable::Describe(eng::Fields& f) {
+  f.value("m_idMuveTable", m_idMuveTable);
+  f.value("m_muveTable", m_muveTable);
+  f.value("m_workInstrument", m_workInstrument);
+  f.value("m_clik", m_clik);
+  f.value("m_muveDecor", m_muveDecor);
+  f.values("mc_hairColor", mc_hairColor, 8);
+  f.shown("mc_this", static_cast<bool>(mc_this));
+  // Each motion runs from key 0 to key 1; the setters rewrite those keys.
+  f.curve("ac_muveInstrument", ac_muveInstrument, 2);
+  f.curve("ac_muveInstrumentReturn", ac_muveInstrumentReturn, 2);
+  f.curve("ac_schadowInstrument", ac_schadowInstrument, 2);
+  f.curve("ac_schadowInstrumenReturnt", ac_schadowInstrumenReturnt, 2);
+  f.curve("ac_muveDecorX", ac_muveDecorX, 2);
+  f.curve("ac_muveDecorY", ac_muveDecorY, 2);
+  f.curve("ac_returnDecorX", ac_returnDecorX, 2);
+  f.curve("ac_returnDecorY", ac_returnDecorY, 2);
+  f.ref("mc_this", mc_this, true);
 }

@@ -39,5 +39,5 @@ class C_Variable : public eng::Component {
   eng::Vec2 f_MuveDecor(float _step) const;
   eng::Vec2 f_ReturnDecor(float _step) const;
 
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

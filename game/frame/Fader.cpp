@@ -2,7 +2,7 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "platform/GameObject.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void Fader::f_Tint(float alpha) { m_spRen->set_color(eng::Color(0.0f, 0.0f, 0.0f, alpha)); }
@@ -68,10 +68,13 @@ void Fader::Update() {
   }
 }
 
-void Fader::Inspect(eng::Inspector& in) {
-  in.field("m_isOn", m_isOn);
-  in.field("m_step", m_step);
-  in.field("m_speedFader", m_speedFader);
-  in.value("m_onFaderShow", static_cast<bool>(m_onFaderShow));
-  in.value("m_onFaderHide", static_cast<bool>(m_onFaderHide));
+void Fader::Describe(eng::Fields& f) {
+  f.value("m_isOn", m_isOn);
+  f.value("m_step", m_step);
+  f.value("m_speedFader", m_speedFader);
+  f.shown("m_onFaderShow", static_cast<bool>(m_onFaderShow));
+  f.shown("m_onFaderHide", static_cast<bool>(m_onFaderHide));
+  f.ref("m_spRen", m_spRen);
+  f.curve("mac_fader", mac_fader);
+  f.ref("mc_this", mc_this, true);
 }

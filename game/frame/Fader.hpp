@@ -24,7 +24,7 @@ class Fader : public eng::Component {
   void Hide(OnFaderHide _onFaderHide);
   void OnShow();
   void Update() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 
  private:
   void f_Tint(float alpha);

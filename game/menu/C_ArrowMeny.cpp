@@ -2,7 +2,7 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_ArrowMeny::f_StartGame() {
@@ -59,7 +59,12 @@ void C_ArrowMeny::OnPointerDown() {
   if (C_Variable::mc_this->m_clik) C_Meny::mc_this->f_ActivIcon(m_direction);
 }
 
-void C_ArrowMeny::Inspect(eng::Inspector& in) {
-  in.field("m_direction", m_direction);
-  in.value("collider_enabled", mc_collider ? mc_collider->enabled() : false);
+void C_ArrowMeny::Describe(eng::Fields& f) {
+  f.value("m_direction", m_direction);
+  f.shown("collider_enabled", mc_collider ? mc_collider->enabled() : false);
+  f.ref("mc_collider", mc_collider);
+  f.ref("mt_transArrow", mt_transArrow);
+  f.curve("ac_xMuve", ac_xMuve);
+  f.curve("ac_xMuveWait", ac_xMuveWait);
+  f.ref("mt_trans", mt_trans, true);  // its own node, taken at start
 }

@@ -11,5 +11,5 @@ class C_Dress : public eng::Component {
   std::vector<eng::Ref<eng::GameObject>> mg_dress;
 
   void f_Dress(bool _activ);
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };

@@ -5,7 +5,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_Meny::f_Init() {
@@ -95,8 +95,16 @@ void C_Meny::f_OffBG() {
   for (auto& b : mg_button) b->set_active(false);
 }
 
-void C_Meny::Inspect(eng::Inspector& in) {
-  in.field("m_idPlayerActive", m_idPlayerActive);
-  in.value("c_playerStart", static_cast<std::int32_t>(c_playerStart.size()));
-  in.value("mc_this", static_cast<bool>(mc_this));
+void C_Meny::Describe(eng::Fields& f) {
+  f.value("m_idPlayerActive", m_idPlayerActive);
+  f.shown("c_playerStart", static_cast<std::int32_t>(c_playerStart.size()));
+  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.ref("mg_bg", mg_bg);
+  f.refs("c_playerStart", c_playerStart, 3);
+  f.refs("mg_player", mg_player, 3);  // one per c_playerStart (the scene check compares)
+  f.ref("c_arrowMenyRight", c_arrowMenyRight);
+  f.ref("c_arrowMenyLeft", c_arrowMenyLeft);
+  f.refs("mg_button", mg_button);
+  f.refs("mp_particle", mp_particle, 3);
+  f.ref("mc_this", mc_this, true);
 }

@@ -41,7 +41,7 @@ class C_Meny : public eng::Component {
   void f_Arrows(int _direction);
   eng::Routine IEStartGame();
   eng::Routine IEMuve(int _direction);
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 
  private:
   int f_Count() const { return static_cast<int>(c_playerStart.size()); }

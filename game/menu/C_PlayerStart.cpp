@@ -6,7 +6,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Inspector.hpp"
+#include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
 void C_PlayerStart::f_Init() {
@@ -43,8 +43,11 @@ void C_PlayerStart::OnFaderEnd() {
   C_Variable::mc_this->m_clik = true;
 }
 
-void C_PlayerStart::Inspect(eng::Inspector& in) {
-  in.field("m_idDress", m_idDress);
-  in.field("m_idPlayer", m_idPlayer);
-  in.field("m_isBoy", m_isBoy);
+void C_PlayerStart::Describe(eng::Fields& f) {
+  f.value("m_idDress", m_idDress);
+  f.value("m_idPlayer", m_idPlayer);
+  f.value("m_isBoy", m_isBoy);
+  f.refs("c_dress", c_dress, 1);
+  f.ref("mt_trans", mt_trans);
+  f.ref("ma_anim", ma_anim);
 }

@@ -27,5 +27,5 @@ class C_PlayerStart : public eng::Component {
 
   bool has_pointer_handler() const override { return true; }
   void OnPointerDown() override;
-  void Inspect(eng::Inspector& in) override;
+  void Describe(eng::Fields& f) override;
 };
