@@ -1,3 +1,8 @@
+"""The shared style of the character art: colours, outline, shading, faces, bodies.
+
+Other art scripts (instruments, decor, dress icons) use these too, so that every
+picture shares one outline colour and width, one way of shading and one palette.
+"""
 import math
 OL = '#4a2a2a'
 SW = 3.2   # outline width for characters
@@ -21,13 +26,23 @@ class Doc:
         self.defs = []; self.body = []; self.ids = 0
     def gid(self, p):
         self.ids += 1; return f'{p}{self.ids}'
-    def radial(self, c, cx, cy, r, fx=None, fy=None):
-        """Soft ball shading: light spot up-left, base, darker rim."""
+    def radial(self, c, cx, cy, r, fx=None, fy=None, shade=None):
+        """Soft ball shading: light spot up-left, base, darker rim. `shade` is the
+        colour the rim turns towards (a skin's own shade); by default a warm dark."""
         i = self.gid('r')
         fx = cx if fx is None else fx; fy = cy if fy is None else fy
+        rim = mix(c, shade, 0.45) if shade else dark(c, 0.22)
         self.defs.append(f'<radialGradient id="{i}" gradientUnits="userSpaceOnUse" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fx="{f(fx)}" fy="{f(fy)}">'
                          f'<stop offset="0" stop-color="{light(c,0.35)}"/><stop offset="0.55" stop-color="{c}"/>'
-                         f'<stop offset="1" stop-color="{dark(c,0.22)}"/></radialGradient>')
+                         f'<stop offset="1" stop-color="{rim}"/></radialGradient>')
+        return f'url(#{i})'
+    def glow(self, c, cx, cy, r, alpha=0.85):
+        """A soft spot of colour that fades out to nothing at radius r."""
+        i = self.gid('g')
+        self.defs.append(f'<radialGradient id="{i}" gradientUnits="userSpaceOnUse" cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}">'
+                         f'<stop offset="0" stop-color="{c}" stop-opacity="{f(alpha)}"/>'
+                         f'<stop offset="0.6" stop-color="{c}" stop-opacity="{f(alpha * 0.6)}"/>'
+                         f'<stop offset="1" stop-color="{c}" stop-opacity="0"/></radialGradient>')
         return f'url(#{i})'
     def linear(self, stops, x1, y1, x2, y2):
         i = self.gid('l')
@@ -83,9 +98,22 @@ def eye(d, cx, cy, rx, ry, iris='#5a3a2a', look=(0.15, 0.1), girl=False, side=1)
             x1 = cx + math.cos(ang)*(rx+5); y1 = cy + math.sin(ang)*(ry+5)
             d.add(line([(x0, y0), (x1, y1)], OL, 2.4))
 
+class Skin:
+    """A skin tone with its own shade (the colour its shading turns towards) and
+    its own blush, chosen for that skin: a blush that is simply laid over the skin
+    at low opacity turns brown on green, so each skin names a pink that reads as
+    pink over it."""
+    def __init__(self, base, shade, blush, hair_shade=None):
+        self.base, self.shade, self.blush = base, shade, blush
+        self.scalp = hair_shade or mix(base, shade, 0.55)
+    def dark(self, t=0.25): return mix(self.base, self.shade, t * 1.6)
+    def light(self, t=0.35): return light(self.base, t)
+
 def cheeks(d, y, dx, col='#ff7a8a', r=6):
+    """Two soft blush spots that fade into the skin, with a tiny shine."""
     for s in (-1, 1):
-        d.add(ellipse(s*dx, y, r*1.25, r*0.8, col, 0, None, 'opacity="0.45"'))
+        d.add(circle(s*dx, y, r*1.45, d.glow(col, s*dx, y, r*1.45, 0.8), 0, None))
+        d.add(circle(s*dx - r*0.35, y - r*0.3, r*0.22, '#ffffff', 0, None, 'opacity="0.7"'))
 
 def smile(d, cx, cy, w, open_=True, tongue=True, fang=False):
     if open_:
