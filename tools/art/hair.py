@@ -17,6 +17,7 @@ OL = '#4a2a2a'
 BASE, SHADE, HIGH = '#ff00ff', '#b000b0', '#ff99ff'
 LENGTH = 43.0     # root to tip
 OUTLINE = 1.8
+ROOT = 3.2         # the root's rounded point starts just under the pivot
 
 
 def f(v):
@@ -65,7 +66,7 @@ def outline_path(centre, width, n=72):
         dx, dy = x0 - x1, y0 - y1; L = math.hypot(dx, dy) or 1.0
         return x0 + dx / L * k, y0 + dy / L * k
     tx, ty = beyond(n, n - 1, width(1.0) * 1.9)
-    rx, ry = beyond(0, 1, width(0.0) * 2.2)
+    rx, ry = beyond(0, 1, width(0.0) * 1.3)
     d = f'M {f(right[0][0])} {f(right[0][1])} '
     d += ' '.join(f'L {f(x)} {f(y)}' for x, y in right[1:])
     d += f' Q {f(tx)} {f(ty)} {f(left[-1][0])} {f(left[-1][1])} '
@@ -104,7 +105,7 @@ def lock(d, fill='url(#g)'):
 def straight():
     s = head((-9, -3, 18, 50))
     s += '<defs>' + grad('g', -6, 6) + '</defs>\n'
-    def c(t): return (1.6 * t ** 3, t * LENGTH)
+    def c(t): return (1.6 * t ** 3, ROOT + t * (LENGTH - ROOT))
     def w(t): return 5.4 * root_taper(t, 0.22, 0.45) * (0.4 + 0.6 * (1 - t * t) ** 0.6)
     s += lock(outline_path(c, w))
     s += stroke(along(c, w, 0.52, 0.22, 0.84), SHADE, 1.3)
@@ -131,7 +132,7 @@ def spiral():
         return R * math.sin(th), y
     def ribbon(u): return 3.9 - 1.3 * u
     # the root: a short taper from the scalp down into the first turn
-    def c(t): return (0.0, t * (root_len + 2.0))
+    def c(t): return (0.0, ROOT * 0.6 + t * (root_len + 2.0))
     def w(t): return 3.2 * root_taper(t, 0.7, 0.5)
     s += lock(outline_path(c, w, 12))
     def seg(a, b, n=14):
@@ -170,7 +171,7 @@ def wave():
     s += '<defs>' + grad('g', -8, 8) + '</defs>\n'
     def c(t):
         amp = 3.2 * min(1.0, t * 3.0)
-        return (amp * math.sin(t * 2.0 * 2 * math.pi), t * LENGTH)
+        return (amp * math.sin(t * 2.0 * 2 * math.pi), ROOT + t * (LENGTH - ROOT))
     def w(t): return 5.2 * root_taper(t, 0.18, 0.45) * (0.42 + 0.58 * (1 - t * t) ** 0.6)
     s += lock(outline_path(c, w, 90))
     s += stroke(along(c, w, 0.5, 0.16, 0.88), SHADE, 1.2)
