@@ -436,7 +436,7 @@ bool Physics2D::overlapping(const Collider2D& a, const Collider2D& b) const {
 // ---------------------------------------------------------------------------
 // Queries and the pointer.
 
-Collider2D* Physics2D::pick(Vec2 point, bool needHandler) {
+Collider2D* Physics2D::pick(Vec2 point, bool needHandler, std::string_view tag) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
   sync();
   const b2Vec2 p(point.x, point.y);
@@ -450,6 +450,7 @@ Collider2D* Physics2D::pick(Vec2 point, bool needHandler) {
   for (b2Fixture* f : m_candidates) {
     Collider2D* c = owner_of(f);
     if (!c->m_live || c->m_kind == Collider2D::Kind::Edge) continue;
+    if (!tag.empty() && !c->compare_tag(tag)) continue;
     if (best && (c->m_worldZ > best->m_worldZ || (c->m_worldZ == best->m_worldZ && c->m_serial < best->m_serial)))
       continue;
     if (!f->TestPoint(p)) continue;
@@ -460,6 +461,8 @@ Collider2D* Physics2D::pick(Vec2 point, bool needHandler) {
 }
 
 Collider2D* Physics2D::overlap_point(Vec2 point) { return pick(point, false); }
+
+Collider2D* Physics2D::overlap_point(Vec2 point, std::string_view tag) { return pick(point, false, tag); }
 
 void Physics2D::dispatch_pointer() {
   const Pointer& ptr = m_world.pointer();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Handle.hpp"
@@ -68,6 +69,9 @@ class Physics2D {
   // The collider containing the point; the one nearest the camera (smallest
   // world z, then the later created) when several do. Edges never count.
   Collider2D* overlap_point(Vec2 point);
+  // The same among the colliders whose object carries `tag` only (a point
+  // test limited to one kind of collider, like a layer mask).
+  Collider2D* overlap_point(Vec2 point, std::string_view tag);
   // The first enabled 3D box on an active object that a ray from `origin`
   // along `direction` enters within `maxDistance`. A box that contains the
   // origin is not hit. Ties go to the later created box.
@@ -109,7 +113,7 @@ class Physics2D {
   void find_pairs();
   void end_pairs(Collider2D& c);
   void deliver(Collider2D& self, Collider2D& other, Callback cb);
-  Collider2D* pick(Vec2 point, bool needHandler);
+  Collider2D* pick(Vec2 point, bool needHandler, std::string_view tag = {});
   bool tests_pair(Collider2D& t, b2Fixture* f, Collider2D& o, b2Fixture* g) const;
 
   World& m_world;

@@ -6,9 +6,11 @@
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_HairController.hpp"
+#include "game/hair/C_InstrumentController.hpp"
+#include "game/hair/C_Particle.hpp"
 #include "game/hair/C_Sprite.hpp"
-#include "game/salon/C_Player.hpp"
 #include "game/menu/C_Meny.hpp"
+#include "game/salon/C_Player.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
@@ -20,7 +22,8 @@ void C_GameMananger::Start() {
   mc_UIController->f_Init();
   mc_Sprite->f_Init();
   mc_Saund->f_Init();
-  // The photo and the instrument particles initialise here.
+  // The photo initialises here.
+  mc_Particle->f_Init();
   mc_fader->Init();
   mc_Meny->f_Init();
 
@@ -38,7 +41,11 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   const int idPlayer = C_Meny::mc_this->m_idPlayerActive;
   mg_game->set_active(true);
   mc_Meny->f_OffBG();
-  // Table scrolling, the instrument panel and the decor set up here, with _idDecor.
+  // Table scrolling sets up here; until its start slide exists to end and
+  // open the table, the table is at rest from the start.
+  C_Variable::mc_this->m_muveTable = true;
+  mC_InstrumentController->f_Init();
+  // The decor sets up here, with _idDecor.
   mg_player.at(static_cast<std::size_t>(idPlayer))->set_active(true);
   c_player.at(static_cast<std::size_t>(idPlayer))->f_Init(_idDecor);
   mC_HairController->f_Init(idPlayer);

@@ -10,6 +10,8 @@ class C_Variable;
 class C_UIController;
 class C_Saund;
 class C_Meny;
+class C_Particle;
+class C_InstrumentController;
 class Fader;
 class C_Player;
 class C_Sprite;
@@ -28,7 +30,9 @@ class C_GameMananger : public eng::Component {
   eng::Ref<C_UIController> mc_UIController;
   eng::Ref<C_Sprite> mc_Sprite;
   eng::Ref<C_Saund> mc_Saund;
+  eng::Ref<C_Particle> mc_Particle;
   eng::Ref<C_Meny> mc_Meny;
+  eng::Ref<C_InstrumentController> mC_InstrumentController;
   eng::Ref<C_HairController> mC_HairController;
   eng::Ref<Fader> mc_fader;
   eng::Curve ac_playerMuve;

@@ -80,6 +80,8 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
            {(slot + 0.16f) / 4.6f, 1.0f, 1.0f});
   }
 
+  build_instruments(w, l, f, stage);
+
   f.ui->c_buttons.push_back(&salon_button(w, stage, "ButtonHome", "btn_home", E_UIEnum::Home, 0.62f));
   f.ui->c_buttons.push_back(&salon_button(w, stage, "ButtonPhoto", "btn_photo", E_UIEnum::Photo, 2.0f * cx - 0.62f));
   f.manager->mg_game = &stage;

@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Collider2D.hpp"
+#include "platform/Component.hpp"
+
+// The shampoo: wherever the pointer is held over a strand, a bubble appears
+// on the hair.
+class C_Shampoo : public eng::Component {
+  ENG_COMPONENT(C_Shampoo)
+ public:
+  eng::Ref<eng::Collider2D> r_hit;
+
+  void Update() override;
+  void Describe(eng::Fields& f) override;
+};

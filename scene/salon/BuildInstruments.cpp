@@ -1,0 +1,277 @@
+// The instrument table's share of the salon: the eighteen icons in their
+// table slots, the sparkle and pointer follower, the bubble pool and the
+// tool objects (washing tools with their pictures and effects; the other
+// tools' objects with their pictures, for their components to join).
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "game/frame/C_GameMananger.hpp"
+#include "game/hair/C_Buble.hpp"
+#include "game/hair/C_BubleController.hpp"
+#include "game/hair/C_InstrumentButton.hpp"
+#include "game/hair/C_InstrumentController.hpp"
+#include "game/hair/C_Particle.hpp"
+#include "game/hair/C_Shampoo.hpp"
+#include "game/hair/C_Shower.hpp"
+#include "game/hair/C_ToolPicture.hpp"
+#include "game/hair/C_Towel.hpp"
+#include "platform/Assets.hpp"
+#include "platform/CircleCollider2D.hpp"
+#include "platform/EdgeCollider2D.hpp"
+#include "platform/Emitter.hpp"
+#include "scene/hair/CharacterArt.hpp"
+#include "scene/SceneParts.hpp"
+
+namespace scene {
+
+namespace {
+
+using eng::Curve;
+
+constexpr int kInstruments = 18;
+constexpr int kBubles = 24;
+// Depths: icons lie on the table (z -1), tool pictures hover above the hair,
+// bubbles sit in front of the character.
+constexpr float kIconZ = -1.5f;
+constexpr float kToolZ = -2.5f;
+constexpr float kBubleZ = -0.5f;
+constexpr float kIconY = -0.93f;  // the icons' resting height on the table front
+
+// Which instruments each of the first four table slots holds, left to right.
+const std::array<std::vector<int>, 4> kSlots{{{0, 1, 2, 4}, {3, 5, 7}, {6, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}}};
+
+// Tool object names by instrument id.
+const char* const kToolNames[kInstruments] = {
+    "Shampoo",   "Shower",      "Towel",       "Combo",       "Hairdryer",   "Scissors",
+    "Plaice_0",  "HairExtensions", "Plaice_1", "Plaice_2",    "HairColor_0", "HairColor_1",
+    "HairColor_2", "HairColor_3", "HairColor_4", "HairColor_5", "HairColor_6", "HairColor_7"};
+
+// How each tool's picture sits at the pointer: offset of its pivot from the
+// pointer and its turn, so that its working end is where the finger is.
+struct Grip {
+  float x, y, rotDeg;
+};
+const Grip kGrips[kInstruments] = {
+    {0.1f, 0.14f, 0.0f},    // shampoo bottle, nozzle at the finger
+    {0.06f, 0.26f, 0.0f},   // shower head above the water
+    {0.0f, 0.0f, 0.0f},     // towel under the finger
+    {0.0f, 0.02f, 0.0f},    // comb
+    {0.16f, 0.06f, 0.0f},   // dryer, blowing from the side
+    {0.04f, -0.05f, 0.0f},  // scissors
+    {0.1f, 0.08f, 0.0f},    // straightener
+    {0.06f, 0.16f, 0.0f},   // growth bottle
+    {0.1f, 0.08f, 0.0f},    // curler
+    {0.1f, 0.08f, 0.0f},    // waver
+    {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f},
+    {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f},  // sprays
+};
+
+std::string hex(unsigned rgb) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xffffffu);
+  return buf;
+}
+
+std::string icon_name(int id) { return "instrument_" + std::to_string(id); }
+
+// The eight sprays are one picture recoloured by the hair palette; the
+// bubbles come in three tints.
+void register_instrument_sprites() {
+  auto& assets = eng::Assets::instance();
+  const auto& tones = hairTones();
+  for (int c = 0; c < 8; ++c) {
+    const std::string name = icon_name(10 + c);
+    if (assets.has_sprite(name)) continue;
+    const HairTone& t = tones[static_cast<std::size_t>(c)];
+    assets.register_variant(name, "instrument_spray",
+                            {{"#ff00ff", hex(t.base)}, {"#b000b0", hex(t.shade)}, {"#ff99ff", hex(t.highlight)}});
+  }
+}
+
+eng::Emitter& emitter(eng::World& w, eng::GameObject& parent, const char* name, const char* art, eng::Vec3 pos) {
+  auto& o = node(w, name, &parent, pos);
+  auto& e = o.add<eng::Emitter>();
+  e.set_sprite(eng::Assets::instance().sprite(art));
+  e.m_playOnStart = true;
+  e.set_emission_enabled(false);
+  return e;
+}
+
+// The sparkle of a chosen icon, and the node that follows the pointer.
+C_Particle& build_particle(eng::World& w) {
+  auto& follower = node(w, "Particle", nullptr, {0.0f, C_Particle::kRest.y, kToolZ});
+  auto& p = follower.add<C_Particle>();
+  auto& e = emitter(w, follower, "Sparkle", "spark", {0.0f, 0.0f, -0.1f});
+  e.m_maxParticles = 60;
+  e.m_rate = 14.0f;
+  e.m_lifetime = 0.9f;
+  e.m_lifetimeRandom = 0.4f;
+  e.m_speed = 0.32f;
+  e.m_speedRandom = 0.6f;
+  e.m_spread = 360.0f;
+  e.m_gravity = -0.1f;
+  e.m_startSize = 0.11f;
+  e.m_sizeRandom = 0.5f;
+  e.m_spin = 160.0f;
+  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.set_start_color({1.0f, 0.96f, 0.7f, 1.0f});
+  p.mp_particle = &e;
+  return p;
+}
+
+C_InstrumentButton& build_icon(eng::World& w, eng::GameObject& slot, int id, float x) {
+  const std::string name = "Instrument_" + std::to_string(id);
+  auto& root = node(w, name.c_str(), &slot, {x, 0.0f, 0.0f});
+  box(root, {0.42f, 0.46f}, {0.0f, 0.02f});
+  auto& b = root.add<C_InstrumentButton>();
+  b.m_idInstrumet = id;
+  auto& shadow = sprite(w, "Shadow", &root, "instrument_shadow", {0.0f, -0.2f, 0.05f});
+  auto& icon = sprite(w, "Icon", &root, icon_name(id));
+  auto& glare = sprite(w, "Glare", &icon.gameObject(), "instrument_glare", {0.07f, 0.08f, -0.02f}, {0.0f, 0.0f, 1.0f});
+  b.mt_transShadow = &shadow.gameObject().node();
+  b.mt_tarns = &icon.gameObject().node();
+  b.mt_glare = &glare.gameObject();
+  return b;
+}
+
+// A tool picture that follows the pointer (for the tools that move none of their own).
+void follow_picture(eng::World& w, eng::GameObject& tool, int id) {
+  const Grip& g = kGrips[id];
+  auto& pic = sprite(w, "Picture", &tool, icon_name(id), {0.0f, C_Particle::kRest.y, kToolZ}, {1.0f, 1.0f, 1.0f},
+                     g.rotDeg);
+  auto& follow = pic.gameObject().add<C_ToolPicture>();
+  follow.m_offset = {g.x, g.y};
+}
+
+C_BubleController& build_bubles(eng::World& w) {
+  auto& pool = node(w, "Bubles", nullptr, {0.0f, -6.0f, kBubleZ});
+  auto& c = pool.add<C_BubleController>();
+  // Foam drifting off the head while bubbles are out.
+  auto& foam = emitter(w, pool, "Foam", "bubble", {0.0f, 6.5f, -0.1f});
+  foam.m_maxParticles = 40;
+  foam.m_rate = 7.0f;
+  foam.m_lifetime = 1.6f;
+  foam.m_lifetimeRandom = 0.4f;
+  foam.m_speed = 0.28f;
+  foam.m_speedRandom = 0.6f;
+  foam.m_spread = 140.0f;
+  foam.m_gravity = -0.05f;
+  foam.m_startSize = 0.09f;
+  foam.m_sizeRandom = 0.6f;
+  foam.m_sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 3.0f}, {0.4f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.1f, 0.0f, 0.0f}};
+  foam.m_alphaOverLife = Curve{{0.0f, 0.0f, 0.0f, 6.0f}, {0.2f, 0.9f, 0.0f, 0.0f}, {0.85f, 0.8f, 0.0f, 0.0f},
+                               {1.0f, 0.0f, 0.0f, 0.0f}};
+  c.mp_particle = &foam;
+  auto& assets = eng::Assets::instance();
+  for (int k = 0; k < 3; ++k) c.ms_bubleSprite.push_back(assets.sprite("bubble_" + std::to_string(k)));
+  for (int i = 0; i < kBubles; ++i) {
+    const std::string name = "Buble_" + std::to_string(i);
+    // Parked bubbles have no size, so they neither show nor touch.
+    auto& view = sprite(w, name.c_str(), &pool, "bubble_0", {}, {0.0f, 0.0f, 1.0f});
+    auto& o = view.gameObject();
+    o.set_tag("Buble");
+    o.add<eng::CircleCollider2D>(0.085f);
+    o.add<C_Buble>();
+    c.mt_bubleTransform.push_back(&o.node());
+    c.ms_bubleSpriteRenderer.push_back(&view);
+  }
+  return c;
+}
+
+eng::GameObject& build_shampoo(eng::World& w) {
+  auto& o = node(w, kToolNames[0], nullptr);
+  o.add<C_Shampoo>();
+  follow_picture(w, o, 0);
+  return o;
+}
+
+eng::GameObject& build_shower(eng::World& w) {
+  auto& o = node(w, kToolNames[1], nullptr, {C_Shower::kRest.x, C_Shower::kRest.y, kToolZ});
+  auto& s = o.add<C_Shower>();
+  // The water's reach around the finger: a little above it to well below.
+  box(o, {0.3f, 0.42f}, {0.0f, -0.06f}, true);
+  follow_picture(w, o, 1);
+  // Water falls from the head onto the finger.
+  auto& e = emitter(w, o, "Water", "drop", {0.0f, 0.2f, -0.05f});
+  e.node().set_local_rotation(eng::rotation_z(180.0f));
+  e.m_maxParticles = 160;
+  e.m_rate = 70.0f;
+  e.m_lifetime = 0.55f;
+  e.m_lifetimeRandom = 0.3f;
+  e.m_speed = 1.3f;
+  e.m_speedRandom = 0.35f;
+  e.m_spread = 34.0f;
+  e.m_gravity = 3.0f;
+  e.m_startSize = 0.075f;
+  e.m_sizeRandom = 0.45f;
+  e.m_sizeOverLife = Curve{{0.0f, 0.5f, 0.0f, 3.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 0.9f, 0.0f, 0.0f}, {0.75f, 0.85f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.set_start_color({0.85f, 0.95f, 1.0f, 1.0f});
+  s.mg_particle = &e;
+  s.mt_trans = &o.node();
+  return o;
+}
+
+eng::GameObject& build_towel(eng::World& w) {
+  // The trail's world points are the edge's points: the towel object stays
+  // at the world origin, unturned and unscaled.
+  auto& o = node(w, kToolNames[2], nullptr);
+  auto& edge = o.add<eng::EdgeCollider2D>();
+  edge.set_trigger(true);
+  edge.set_enabled(false);
+  auto& t = o.add<C_Towel>();
+  t.e_dge = &edge;
+  follow_picture(w, o, 2);
+  return o;
+}
+
+}  // namespace
+
+void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameObject& stage) {
+  register_instrument_sprites();
+  f.manager->mc_Particle = &build_particle(w);
+
+  auto& panelObject = node(w, "InstrumentController", nullptr);
+  auto& panel = panelObject.add<C_InstrumentController>();
+  f.manager->mC_InstrumentController = &panel;
+  panel.mC_BubleController = &build_bubles(w);
+
+  // The slot holders: slot i is a screen further on (the table is scrolled
+  // there later); icons spread evenly over the slot's width.
+  const float cx = l.halfWidth;
+  const float slotWidth = 2.0f * cx;
+  std::array<C_InstrumentButton*, kInstruments> icons{};
+  for (std::size_t s = 0; s < kSlots.size(); ++s) {
+    const std::string name = "InstrumentSlot_" + std::to_string(s);
+    auto& slot = node(w, name.c_str(), &stage, {cx + slotWidth * static_cast<float>(s), kIconY, kIconZ});
+    const auto& ids = kSlots[s];
+    const float n = static_cast<float>(ids.size());
+    const float step = std::min(slotWidth / n, 1.1f);
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      const float x = (static_cast<float>(k) - (n - 1.0f) * 0.5f) * step;
+      icons[static_cast<std::size_t>(ids[k])] = &build_icon(w, slot, ids[k], x);
+    }
+  }
+  for (C_InstrumentButton* b : icons) panel.c_instrumentButton.push_back(b);
+
+  // Tool objects by instrument id, all waiting until chosen.
+  for (int id = 0; id < kInstruments; ++id) {
+    eng::GameObject* tool = nullptr;
+    if (id == 0) {
+      tool = &build_shampoo(w);
+    } else if (id == 1) {
+      tool = &build_shower(w);
+    } else if (id == 2) {
+      tool = &build_towel(w);
+    } else {
+      tool = &node(w, kToolNames[id], nullptr);
+      follow_picture(w, *tool, id);
+    }
+    tool->set_active(false);
+    panel.mg_instrument.push_back(tool);
+  }
+}
+
+}  // namespace scene
