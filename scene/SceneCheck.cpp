@@ -8,6 +8,8 @@
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
+#include "game/hair/C_HairController.hpp"
+#include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "platform/Fields.hpp"
 #include "scene/SceneParts.hpp"
@@ -107,6 +109,8 @@ void check_scene(eng::World& w) {
   exactly_one<C_Saund>(w);
   exactly_one<C_UIController>(w);
   exactly_one<C_Meny>(w);
+  exactly_one<C_Sprite>(w);
+  exactly_one<C_HairController>(w);
   check_components(w);
 }
 

@@ -72,12 +72,15 @@ void C_GameMananger::Describe(eng::Fields& f) {
   f.shown("mg_player", static_cast<std::int32_t>(mg_player.size()));
   f.shown("mc_this", static_cast<bool>(mc_this));
   f.refs("mg_player", mg_player, 8);
+  f.refs("c_player", c_player, 8);
   f.ref("mt_playerTransform", mt_playerTransform);
   f.ref("mg_game", mg_game);
   f.ref("mc_Variable", mc_Variable);
   f.ref("mc_UIController", mc_UIController);
+  f.ref("mc_Sprite", mc_Sprite);
   f.ref("mc_Saund", mc_Saund);
   f.ref("mc_Meny", mc_Meny);
+  f.ref("mC_HairController", mC_HairController);
   f.ref("mc_fader", mc_fader);
   f.curve("ac_playerMuve", ac_playerMuve);
   f.ref("mc_this", mc_this, true);

@@ -63,5 +63,5 @@ void C_HairController::Describe(eng::Fields& f) {
   f.refs("m_forvardHair", m_forvardHair, kCharacters);
   f.refs("m_centrHair", m_centrHair, kCharacters);
   f.shown("l_usedHair", static_cast<std::int32_t>(l_usedHair.size()));
-  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.ref("mc_this", mc_this, true);
 }

@@ -32,5 +32,5 @@ void C_Sprite::Describe(eng::Fields& f) {
   names.reserve(ms_hair.size());
   for (const eng::Sprite* s : ms_hair) names.push_back(s ? s->name() : std::string());
   f.values("ms_hair", names, kCount);
-  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.ref("mc_this", mc_this, true);
 }

@@ -125,7 +125,7 @@ void C_Player::Describe(eng::Fields& f) {
   f.values("m_decorPos", m_decorPos);
   f.values("m_decorScale", m_decorScale);
   f.values("m_decorRotation", m_decorRotation);
-  f.shown("mc_this", static_cast<bool>(mc_this));
+  f.ref("mc_this", mc_this, true);
   f.value("m_startIdDress", m_startIdDress);
   f.value("m_boy", m_boy);
 }

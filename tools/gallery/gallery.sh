@@ -28,6 +28,16 @@ SHOTS=(
   "characters/rabbit    200  18 -  --size 640x360"
   "characters/scarecrow 200  8  -  --size 640x360"
   "characters/vampi     200  4  -  --size 640x360"
+  # Each monster seated in the salon chair in the dress it wore on the menu,
+  # after the salon's fade-in.
+  "salon/buggi          700  7  salon-buggi.jsonl      --size 640x360"
+  "salon/mummy          700  5  salon-mummy.jsonl      --size 640x360"
+  "salon/franki         700  17 salon-franki.jsonl     --size 640x360"
+  "salon/pampkin        700  1  salon-pampkin.jsonl    --size 640x360"
+  "salon/minotavr       700  3  salon-minotavr.jsonl   --size 640x360"
+  "salon/rabbit         700  18 salon-rabbit.jsonl     --size 640x360"
+  "salon/scarecrow      700  8  salon-scarecrow.jsonl  --size 640x360"
+  "salon/vampi          700  4  salon-vampi.jsonl      --size 640x360"
 )
 
 cmake -S . -B "$build" >/dev/null
