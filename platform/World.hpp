@@ -27,6 +27,9 @@ struct AppConfig {
   int clockMinute = 10;
   bool realClock = false;  // read the wall clock instead (window runs)
   int language = 10;       // system language number (10: English)
+  // How the local ad network answers: the JSON text of its file (empty: every
+  // load fills after a second). See platform/AdNetworkConfig.hpp.
+  std::string adNetwork;
   std::string bundleId = "com.frizzle.salon";
   std::string platform = "desktop";
 };

@@ -1,0 +1,43 @@
+#pragma once
+// The one rewarded-video object of the mobile-ads layer, shared by the whole
+// process: load it for an ad unit, ask whether it is loaded, show it. A
+// video watched to its end raises the rewarded event before its closed
+// event; every show ends in the closed event.
+#include <memory>
+#include <string>
+
+#include "platform/AdClient.hpp"
+#include "platform/AdEvent.hpp"
+#include "platform/AdRequest.hpp"
+#include "platform/BannerView.hpp"
+
+namespace eng::ads {
+
+struct Reward {
+  std::string Type = "coins";
+  double Amount = 1.0;
+};
+
+class RewardBasedVideoAd final : public AdClient {
+ public:
+  static RewardBasedVideoAd& Instance();
+  ~RewardBasedVideoAd() override = default;
+
+  void LoadAd(const AdRequest& request, const std::string& adUnitId);
+  bool IsLoaded() const { return m_loaded; }
+  void Show();
+
+  AdEvent<> OnAdLoaded;
+  AdEvent<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
+  AdEvent<> OnAdOpening;
+  AdEvent<> OnAdStarted;
+  AdEvent<const Reward&> OnAdRewarded;
+  AdEvent<> OnAdClosed;
+  AdEvent<> OnAdLeavingApplication;
+
+ private:
+  RewardBasedVideoAd() : AdClient(AdKind::Rewarded) {}
+  void deliver(AdSignal signal, const std::string& message) override;
+};
+
+}  // namespace eng::ads
