@@ -10,6 +10,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/LocalAdNetwork.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
@@ -123,6 +124,32 @@ InputScript::Action read_action(const json& j) {
   return a;
 }
 
+// A line for a service: {"f": N, "ad": "close" | "watch" | "click"}.
+bool read_service(const json& j, InputScript::ServiceAction& out) {
+  if (!j.is_object() || !j.contains("ad")) return false;
+  bool haveFrame = false;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const json& v = it.value();
+    if (k == "f") {
+      const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
+        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
+      out.frame = v.get<std::uint64_t>();
+      haveFrame = true;
+    } else if (k == "ad") {
+      if (!v.is_string() || (v != "close" && v != "watch" && v != "click"))
+        throw Bad{"\"ad\" must be \"close\", \"watch\" or \"click\""};
+      out.service = "ad";
+      out.action = v.get<std::string>();
+    } else {
+      throw Bad{"unknown key " + json_text(k) + " on an \"ad\" line"};
+    }
+  }
+  if (!haveFrame) throw Bad{"missing \"f\" (the frame)"};
+  return true;
+}
+
 // What the JSON reader found wrong, without its "[json.exception...]" tag:
 // "parse error at line 1, column 3: ..." keeps only the column on, "number
 // overflow parsing '1e400'" stays whole.
@@ -159,7 +186,9 @@ bool InputScript::load(const std::string& path, std::string& error) {
 bool InputScript::parse(std::istream& in, const std::string& fileName, std::string& error) {
   m_file = fileName;
   m_actions.clear();
+  m_services.clear();
   m_next = 0;
+  m_nextService = 0;
   m_active = nullptr;
   std::string text;
   int lineNo = 0;
@@ -174,6 +203,15 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
         j = json::parse(text);
       } catch (const json::exception& e) {
         throw Bad{parse_reason(e)};
+      }
+      ServiceAction service;
+      if (read_service(j, service)) {
+        service.line = lineNo;
+        if (!m_services.empty() && service.frame < m_services.back().frame)
+          throw Bad{"frame " + std::to_string(service.frame) + " goes back before frame " +
+                    std::to_string(m_services.back().frame) + " of line " + std::to_string(m_services.back().line)};
+        m_services.push_back(std::move(service));
+        continue;
       }
       Action a = read_action(j);
       a.line = lineNo;
@@ -191,6 +229,7 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
     } catch (const Bad& b) {
       error = fileName + ":" + std::to_string(lineNo) + ": " + b.what;
       m_actions.clear();
+      m_services.clear();
       return false;
     }
   }
@@ -336,6 +375,17 @@ void InputScript::apply(eng::World& world, std::uint64_t frame) {
   while (m_next < m_actions.size() && m_actions[m_next].frame <= frame) {
     const Action& a = m_actions[m_next++];
     if (a.frame == frame) start(world, a, frame);
+  }
+  while (m_nextService < m_services.size() && m_services[m_nextService].frame <= frame) {
+    const ServiceAction& s = m_services[m_nextService++];
+    if (s.frame != frame) continue;
+    eng::ads::LocalAdNetwork* network = eng::ads::LocalAdNetwork::current();
+    if (!network) {
+      eng::log_warning(m_file + ":" + std::to_string(s.line) + ": \"ad\": \"" + s.action + "\" at frame " +
+                       std::to_string(frame) + ": no ad network has started");
+      continue;
+    }
+    network->request(s.action);
   }
 }
 

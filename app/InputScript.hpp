@@ -9,6 +9,9 @@
 //   {"f": 150, "drag": {"from": [x, y], "to": [x, y], "frames": 20}}
 //       pressed at `from` in frame 150, held and moved in a straight line
 //       over frames 151..170 (reaching `to` in 170), released at `to` in 171
+//   {"f": 200, "ad": "close"}      the local ad network closes the full-screen
+//       ad on screen ("watch": the video is watched to its end first;
+//       "click": the ad on screen, or the banner, is clicked)
 // Coordinates are world units unless the line says "space": "screen"
 // (pixels from the lower left). Between actions the pointer keeps its state.
 #include <cstdint>
@@ -59,8 +62,18 @@ class InputScript {
   // the world steps that frame. Frames come in increasing order.
   void apply(eng::World& world, std::uint64_t frame);
 
+  // What the line tells a service of the device rather than the pointer
+  // (the ad network), at its frame.
+  struct ServiceAction {
+    std::uint64_t frame = 0;
+    int line = 0;
+    std::string service;  // "ad"
+    std::string action;   // "close", "watch", "click"
+  };
+
   const std::vector<Action>& actions() const { return m_actions; }
-  bool empty() const { return m_actions.empty(); }
+  const std::vector<ServiceAction>& service_actions() const { return m_services; }
+  bool empty() const { return m_actions.empty() && m_services.empty(); }
 
  private:
   eng::Vec2 to_screen(eng::World& world, const Action& a, eng::Vec2 p, const std::optional<eng::Vec2>& first,
@@ -69,7 +82,9 @@ class InputScript {
 
   std::string m_file;
   std::vector<Action> m_actions;
+  std::vector<ServiceAction> m_services;
   std::size_t m_next = 0;
+  std::size_t m_nextService = 0;
   const Action* m_active = nullptr;  // a tap or drag in progress
   eng::Vec2 m_tapPoint{0.0f};
 };

@@ -29,6 +29,8 @@ struct RunOptions {
   std::vector<FrameFile> dumps;
   std::optional<int> clockHour, clockMinute;
   std::optional<int> language;
+  std::string adNetwork;      // --ad-network FILE (empty: the defaults)
+  std::string adNetworkJson;  // its text, read and checked by the runner
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

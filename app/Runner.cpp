@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "app/Dump.hpp"
+#include "platform/AdNetworkConfig.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Gui.hpp"
 #include "platform/Audio.hpp"
@@ -68,8 +71,23 @@ int Runner::prepare_input() {
   return 0;
 }
 
+int Runner::prepare_ad_network() {
+  if (m_options.adNetwork.empty()) return 0;
+  std::string error;
+  if (!eng::ads::AdNetworkConfig::load(m_options.adNetwork, error)) {
+    m_err << error << "\n";
+    return 2;
+  }
+  std::ifstream in(m_options.adNetwork, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  m_options.adNetworkJson = text.str();
+  return 0;
+}
+
 int Runner::run() {
   try {
+    if (const int status = prepare_ad_network(); status != 0) return status;
     if (const int status = prepare_input(); status != 0) return status;
     if (!m_options.trace.empty()) {
       std::string error;

@@ -40,6 +40,8 @@ class Runner {
 
  private:
   int prepare_input();
+  // Reads and checks the ad network's file (--ad-network): 2 when it is bad.
+  int prepare_ad_network();
   int run_headless(eng::World& world);
   int run_window(eng::World& world);
   // Pictures and dumps due after `frame`, pictures through `renderer`

@@ -335,6 +335,8 @@ bool LocalAdNetwork::script(std::string_view action) {
   return false;
 }
 
+void LocalAdNetwork::request(std::string_view action) { m_requests.emplace_back(action); }
+
 int LocalAdNetwork::live_objects(AdKind kind, const std::string& unit) const {
   int n = 0;
   for (const auto& w : m_clients) {
@@ -380,6 +382,12 @@ void LocalAdNetwork::Update() {
   }
 
   deliver_due();
+
+  if (!m_requests.empty()) {
+    std::vector<std::string> asked = std::move(m_requests);
+    m_requests.clear();
+    for (const std::string& a : asked) script(a);
+  }
 
   if (m_showing) {
     std::shared_ptr<AdClient> c = m_current.client.lock();

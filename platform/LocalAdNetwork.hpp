@@ -56,6 +56,9 @@ class LocalAdNetwork : public Component {
   // first banner shown, is clicked. False (and a warning) when there is
   // nothing to act on, or for an unknown action.
   bool script(std::string_view action);
+  // The same, done in the network's next update (a replayed input file asks
+  // before its frame runs).
+  void request(std::string_view action);
 
   // --- what tests and the soak read ---------------------------------------
   // Live (not destroyed) ad objects of that kind and unit.
@@ -114,6 +117,7 @@ class LocalAdNetwork : public Component {
   // Scripted steps per unit: how many answers of its script were used.
   std::vector<std::pair<std::string, std::size_t>> m_scriptUsed;
   // Asked from the window's GUI, done in the next update.
+  std::vector<std::string> m_requests;
   bool m_guiClose = false;
   bool m_guiClickShowing = false;
   const AdClient* m_guiClickBanner = nullptr;

@@ -67,6 +67,10 @@ const BadCase kBadCases[] = {
     {"KeyWithLineBreak", "{\"f\": 1, \"down\\nx\": [0, 0]}\n", 1, "unknown key \"down\\nx\""},
     {"TapNameWithLineBreak", "{\"f\": 2, \"tap\": \"Bu\\ntton\"}\n", 1, "tap on \"Bu\\ntton\": no object"},
     {"NumberOverflow", "{\"f\": 1, \"down\": [1e400, 0]}\n", 1, "not JSON (number overflow"},
+    {"AdUnknownAction", "{\"f\": 2, \"ad\": \"dance\"}\n", 1, "\"ad\" must be"},
+    {"AdWithPointer", "{\"f\": 2, \"ad\": \"close\", \"down\": [0, 0]}\n", 1, "unknown key \"down\" on an \"ad\" line"},
+    {"AdNoFrame", "{\"ad\": \"close\"}\n", 1, "missing \"f\""},
+    {"AdFramesGoBack", "{\"f\": 9, \"ad\": \"close\"}\n{\"f\": 3, \"ad\": \"click\"}\n", 2, "goes back"},
     {"FrameTooLarge", "{\"f\": 18446744073709551615, \"tap\": \"Button\"}\n", 1, "\"f\""},
 };
 
