@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/AssetError.hpp"
 #include "platform/Report.hpp"
 
 namespace eng {
@@ -39,6 +40,9 @@ std::size_t MainQueue::drain() {
   for (std::size_t i = 0; i < n; ++i) {
     try {
       m_running[i]();
+    } catch (const AssetError&) {
+      m_running.clear();  // the run ends: a missing asset is not a game fault
+      throw;
     } catch (const std::exception& e) {
       log_error(std::string("Main queue: a posted task stopped: ") + e.what());
     } catch (...) {

@@ -320,11 +320,18 @@ void World::resume_slot(std::size_t i) {
   // The vector may have grown while the routine ran: index again.
   RoutineSlot& slot = m_routines[i];
   slot.running = false;
-  if (h.promise().error) {
-    const std::string what = "routine '" + std::string(slot.name) + "'";
-    report_escape(*slot.owner, what.c_str(), h.promise().error);
+  std::exception_ptr assetError;
+  if (std::exception_ptr error = h.promise().error) {
     h.promise().error = nullptr;
     slot.dead = true;
+    try {
+      std::rethrow_exception(error);
+    } catch (const AssetError&) {
+      assetError = error;  // goes up once the slot is let go
+    } catch (...) {
+      const std::string what = "routine '" + std::string(slot.name) + "'";
+      report_escape(*slot.owner, what.c_str(), error);
+    }
   }
   if (h.done()) slot.dead = true;
   if (slot.dead) {
@@ -332,6 +339,7 @@ void World::resume_slot(std::size_t i) {
     slot.handle = {};
     m_needsCompact = true;
   }
+  if (assetError) std::rethrow_exception(assetError);
 }
 
 void World::resume_routines() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AssetError.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Pointer.hpp"
 #include "platform/Random.hpp"
@@ -171,10 +172,14 @@ inline float frame_time() { return World::current()->frame_time(); }
 inline double play_time() { return World::current()->play_time(); }
 inline Random& random() { return World::current()->random(); }
 
+// A game fault stops only the callback that raised it; a missing or broken
+// asset ends the run (the runner reports it), wherever it was first loaded.
 template <class Fn>
 void World::guarded(Component& c, const char* what, Fn&& fn) {
   try {
     fn();
+  } catch (const AssetError&) {
+    throw;
   } catch (...) {
     report_escape(c, what, std::current_exception());
   }
