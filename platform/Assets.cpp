@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Report.hpp"
@@ -66,9 +67,14 @@ Assets& Assets::instance() {
   return a;
 }
 
-Assets::Assets() : m_artDir(std::string(FRIZZLE_ASSET_DIR) + "/art") {}
+Assets::Assets() = default;
 
-std::string Assets::path_of(std::string_view name) const { return m_artDir + "/" + std::string(name) + ".svg"; }
+const std::string& Assets::art_dir() const {
+  if (m_artDir.empty()) m_artDir = (asset_dir() / "art").string();
+  return m_artDir;
+}
+
+std::string Assets::path_of(std::string_view name) const { return art_dir() + "/" + std::string(name) + ".svg"; }
 
 float Assets::pixels_per_unit() const {
   if (m_ppu > 0.0f) return m_ppu;

@@ -47,7 +47,8 @@ class Assets {
   float pixels_per_unit() const;
   void set_pixels_per_unit(float ppu);
 
-  const std::string& art_dir() const { return m_artDir; }
+  // <asset folder>/art unless set (AssetDir.hpp).
+  const std::string& art_dir() const;
   void set_art_dir(std::string dir) { m_artDir = std::move(dir); }
   std::string path_of(std::string_view name) const;
 
@@ -80,7 +81,7 @@ class Assets {
   // Reads and checks an SVG: its text and viewBox. Throws AssetError.
   void load_svg(const std::string& path, std::string& text, float viewBox[4]) const;
 
-  std::string m_artDir;
+  mutable std::string m_artDir;
   float m_ppu = 0.0f;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;

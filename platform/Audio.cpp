@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/AudioClip.hpp"
 #include "platform/Report.hpp"
@@ -55,8 +56,7 @@ const AudioClip* Audio::clip(std::string_view path) {
   if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
   const std::filesystem::path file = AudioClip::resolve(path);
   if (file.empty())
-    throw AssetError(std::string(path), "no sound file " + std::string(path) + ".wav under " FRIZZLE_GEN_ASSET_DIR
-                                        " or " FRIZZLE_ASSET_DIR);
+    throw AssetError(std::string(path), "no sound file " + (asset_dir() / (std::string(path) + ".wav")).string());
   auto clip = std::make_unique<AudioClip>(std::string(path), file);
   const AudioClip* raw = clip.get();
   m_clips.emplace(std::string(path), std::move(clip));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Report.hpp"
@@ -12,12 +13,9 @@ namespace eng {
 const AudioClip* AudioClip::load(std::string_view path) { return Audio::instance().clip(path); }
 
 std::filesystem::path AudioClip::resolve(std::string_view path) {
-  for (const char* root : {FRIZZLE_GEN_ASSET_DIR, FRIZZLE_ASSET_DIR}) {
-    std::filesystem::path file = std::filesystem::path(root) / (std::string(path) + ".wav");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) return file;
-  }
-  return {};
+  std::filesystem::path file = asset_dir() / (std::string(path) + ".wav");
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
 }
 
 AudioClip::AudioClip(std::string path, const std::filesystem::path& file) : m_path(std::move(path)), m_file(file) {

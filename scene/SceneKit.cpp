@@ -13,6 +13,8 @@ Layout layout_of(const eng::World& world) {
   return Layout{halfHeight * aspect, halfHeight};
 }
 
+eng::Vec2 art_size(const std::string& spriteName) { return eng::Assets::instance().sprite(spriteName)->size(); }
+
 eng::Color rgb(unsigned hex, float alpha) {
   return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
           static_cast<float>(hex & 0xff) / 255.0f, alpha};

@@ -25,6 +25,10 @@ struct Layout {
 };
 Layout layout_of(const eng::World& world);
 
+// A sprite's size in world units as its art gives it (the SVG viewBox,
+// 100 user units to the unit), so the builder scales art without repeating it.
+eng::Vec2 art_size(const std::string& spriteName);
+
 // 0xRRGGBB as a colour.
 eng::Color rgb(unsigned hex, float alpha = 1.0f);
 

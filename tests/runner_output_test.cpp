@@ -1,10 +1,15 @@
 // The runner's options, its trace and dumps, repeatability and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
 
 #include "platform/AssetError.hpp"
 #include "runner_fixture.hpp"
@@ -177,6 +182,48 @@ TEST(RunnerTrace, MissingAssetExitsWithOneAndNamesIt) {
   const RunResult r = run({"--headless", "--frames", "10"}, game);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "art/missing.svg: no such file\n");
+}
+
+// The game itself on a copy of its assets with one file spoiled: the run
+// ends with status 1 and one line naming the file, wherever it is first read.
+TEST(RunnerAssets, AMissingOrBrokenClipOfTheGameExitsWithOneNamingTheFile) {
+  namespace fs = std::filesystem;
+  const auto dir = scratch_dir();
+  const fs::path assets = dir / "assets";
+  fs::copy(fs::path(FRIZZLE_BIN_DIR) / "assets", assets, fs::copy_options::recursive);
+  const fs::path exe = fs::path(FRIZZLE_BIN_DIR) / "frizzle";
+  auto run_game = [&](std::string& err) {
+    const fs::path errFile = dir / "err.txt";
+    const std::string cmd = "FRIZZLE_ASSETS='" + assets.string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                            exe.string() + "' --headless --frames 30 2>'" + errFile.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    err = read_file(errFile);
+    return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  };
+  std::string err;
+  ASSERT_EQ(run_game(err), 0) << err;
+
+  struct Spoil {
+    const char* clip;
+    bool remove;  // else overwrite with text
+    const char* reason;
+  };
+  const Spoil spoils[] = {{"Saund/BG", true, "no sound file "},
+                          {"Saund/UI/ButtonClick", true, "no sound file "},
+                          {"Saund/BG", false, "cannot decode "}};
+  for (const Spoil& sp : spoils) {
+    SCOPED_TRACE(sp.clip);
+    const fs::path file = assets / (std::string(sp.clip) + ".wav");
+    const fs::path keep = dir / "kept.wav";
+    fs::rename(file, keep);
+    if (!sp.remove) write_file(file, "not a sound");
+    EXPECT_EQ(run_game(err), 1);
+    const std::string head = std::string(sp.clip) + ": " + sp.reason + file.string();
+    EXPECT_EQ(err.rfind(head, 0), 0u) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    fs::remove(file);
+    fs::rename(keep, file);
+  }
 }
 
 TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithOne) {

@@ -66,8 +66,9 @@ FrameRefs build_frame(eng::World& w, const Layout& l) {
   author_curves(*f.variable);
 
   // The fader: a black sheet over the whole view, above everything.
+  const eng::Vec2 sheet = art_size("white");
   auto& faderView = sprite(w, "Fader", nullptr, "white", {0.0f, 0.0f, kFaderZ},
-                           {l.halfWidth * 2.2f / 0.1f, l.halfHeight * 2.2f / 0.1f, 1.0f});
+                           {l.halfWidth * 2.2f / sheet.x, l.halfHeight * 2.2f / sheet.y, 1.0f});
   faderView.set_color({0.0f, 0.0f, 0.0f, 1.0f});
   f.fader = &faderView.gameObject().add<Fader>();
   f.fader->m_spRen = &faderView;

@@ -16,7 +16,6 @@ constexpr float kRoomY = 0.0f;
 constexpr float kFloorY = -0.64f;        // where the wall meets the floor
 constexpr float kRugY = -1.08f;          // centre of the rug; the character's feet go here
 constexpr float kCharacterFeetY = -1.1f; // menu character feet (neck at y 0)
-constexpr float kBorderWidth = 0.4f;     // "border" strip width; its pivot is the outer edge
 
 // --- window: "window_sky" (behind the room) and "window_frame" (in front of it)
 // share the window centre. Visible glass opening: 0.9 x 0.7 around the centre.

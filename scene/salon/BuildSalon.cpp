@@ -74,10 +74,11 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
 
   // One table piece per slot, each a screen wide.
   const float slot = 2.0f * cx;
+  const float tableWidth = art_size("table").x;
   for (int i = 0; i < 8; ++i) {
     const std::string name = "Table_" + std::to_string(i);
     sprite(w, name.c_str(), &stage, "table", {cx + slot * static_cast<float>(i), -0.6f, kTableZ},
-           {(slot + 0.16f) / 4.6f, 1.0f, 1.0f});
+           {(slot + 0.16f) / tableWidth, 1.0f, 1.0f});
   }
 
   build_instruments(w, l, f, stage);
