@@ -16,6 +16,10 @@ class C_PlayerStart;
 class C_Dress;
 class Fader;
 
+namespace scenery {
+struct RoomScenery;
+}
+
 namespace scene {
 
 // One character as built from its art: the object that carries it, the body
@@ -47,8 +51,8 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f);
 void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameObject& stage);
 // The character menu; fills the manager's menu reference.
 void build_menu(eng::World& w, const Layout& l, FrameRefs& f);
-// The animated room scenery under `parent`.
-void build_scenery(eng::World& w, const Layout& l, eng::GameObject* parent);
+// The animated room scenery under `parent`, placed for its room.
+void build_scenery(eng::World& w, const scenery::RoomScenery& at, eng::GameObject* parent);
 
 // Every component's description is met (references set, lists and curves
 // long enough, asset paths given); throws SceneError naming the object, the

@@ -35,6 +35,7 @@ struct FaderFixture {
     fader = &f.add<Fader>();
     fader->m_spRen = view;
     fader->mac_fader = eng::Curve::flat({{0.0f, 0.0f}, {1.0f, 1.0f}});
+    fader->mg_cover = &world.create("Cover");
     world.step(0.0f);
     fader->Init();
   }
@@ -346,11 +347,13 @@ TEST(GameButtons, SqueezeScalesAtFixedFrameTimeThenActsNextFrame) {
   fx.home->OnPointerDown();
   std::vector<float> scales{fx.home->node().local_scale().x};
   EXPECT_EQ(fx.rec.count_sound("Saund/UI/ButtonClick"), 1);
-  EXPECT_TRUE(C_Variable::mc_this->m_clik);  // the press does not close the gate
+  // The press holds input while the button squeezes, so it acts once.
+  EXPECT_FALSE(C_Variable::mc_this->m_clik);
+  EXPECT_TRUE(C_Variable::mc_this->f_ClikHeld(E_ClikHold::Button));
   int actedAt = -1;
   for (int f = 1; f < 30 && actedAt < 0; ++f) {
     g.frames(1, 0.03f);
-    if (!C_Variable::mc_this->m_clik) {
+    if (Fader::m_isOn) {
       actedAt = f;
     } else {
       scales.push_back(fx.home->node().local_scale().x);
@@ -362,8 +365,24 @@ TEST(GameButtons, SqueezeScalesAtFixedFrameTimeThenActsNextFrame) {
   for (std::size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], expected[i], 1e-5f) << i;
   EXPECT_EQ(actedAt, 15);  // the frame after the last scale
   EXPECT_NEAR(fx.home->node().local_scale().x, 0.98f, 1e-5f);
-  // Home covers the screen and then reloads the scene.
+  // Home covers the screen and then reloads the scene; the fade holds input now.
   EXPECT_TRUE(Fader::m_isOn);
+  EXPECT_FALSE(C_Variable::mc_this->f_ClikHeld(E_ClikHold::Button));
+  EXPECT_TRUE(C_Variable::mc_this->f_ClikHeld(E_ClikHold::Fader));
+  EXPECT_FALSE(C_Variable::mc_this->m_clik);
+}
+
+TEST(GameButtons, MenuButtonActionsReopenInputAfterTheSqueeze) {
+  ButtonFixture fx;
+  auto* rate = C_Meny::mc_this->mg_button[1]->get<C_Buttons>();
+  ASSERT_EQ(rate->e_enum, E_UIEnum::Rate);
+  rate->OnPointerDown();
+  rate->OnPointerDown();  // a second press while it squeezes does nothing
+  EXPECT_EQ(rate->running_routines("IEScaleButton"), 1);
+  EXPECT_FALSE(C_Variable::mc_this->m_clik);
+  fx.game.seconds(0.5f, 0.03f);
+  EXPECT_TRUE(C_Variable::mc_this->m_clik);
+  EXPECT_EQ(fx.rec.count_sound("Saund/UI/ButtonClick"), 1);
 }
 
 TEST(GameButtons, PressWhileGateClosedDoesNothing) {

@@ -199,9 +199,9 @@ TEST(Scenery, ClockShowsTheDeviceTime) {
   c.clockMinute = 35;
   Game g(c);
   g.frames(2);
-  C_Time* clock = nullptr;
+  C_Time* clock = nullptr;  // the menu's: the salon's waits with its room
   for (auto* comp : g.world.components())
-    if ((clock = dynamic_cast<C_Time*>(comp))) break;
+    if ((clock = dynamic_cast<C_Time*>(comp)) && comp->gameObject().active_in_hierarchy()) break;
   ASSERT_NE(clock, nullptr);
   const eng::Quat hour = clock->mt_arrowTime[0]->local_rotation();
   const eng::Quat minute = clock->mt_arrowTime[1]->local_rotation();

@@ -41,10 +41,13 @@ eng::Routine C_Buttons::IEDiactiv() {
 }
 
 void C_Buttons::OnPointerDown() {
-  if (C_Variable::mc_this->m_clik) StartRoutine("IEScaleButton", IEScaleButton());
+  if (C_Variable::f_ClikOpen()) StartRoutine("IEScaleButton", IEScaleButton());
 }
 
 eng::Routine C_Buttons::IEScaleButton() {
+  // One press acts once: input waits until the squeeze has acted (and
+  // longer if the action holds it, as Home does with its fade).
+  const C_Variable::ClikHold hold(E_ClikHold::Button);
   C_Saund::mc_this->f_Click(0);
   float step = 1.0f;
   while (step > 0.9f) {

@@ -6,7 +6,7 @@
 #include "platform/World.hpp"
 
 void C_Cat::OnPointerDown() {
-  if (!C_Variable::mc_this->m_clik) return;
+  if (!C_Variable::f_ClikOpen()) return;
   C_Saund::mc_this->f_Click(eng::random().range(15, 17));
   ma_anim->set_trigger("tap");
 }

@@ -55,7 +55,7 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
 
 void C_GameMananger::OnFaderEnd() {
   C_UIController::mc_this->f_ActivButtonGame();
-  C_Variable::mc_this->m_clik = true;
+  C_Variable::mc_this->f_ClikFree(E_ClikHold::Choise);
 }
 
 eng::Routine C_GameMananger::IEPlayerMuve() {

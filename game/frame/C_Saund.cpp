@@ -4,6 +4,7 @@
 
 #include "game/frame/Registration.hpp"
 #include "platform/Fields.hpp"
+#include "platform/Report.hpp"
 
 const char* const C_Saund::kUiPaths[17] = {
     "Saund/UI/ButtonClick", "Saund/UI/Scroll",  "Saund/UI/ShampooClick",  "Saund/UI/InstrumentClik",
@@ -56,6 +57,12 @@ void C_Saund::f_WorkInstrument(int _idInstrument) {
 void C_Saund::f_StopInstrument() { ma_workInstrument->stop(); }
 
 void C_Saund::f_PlayerSaund(int _idEmotions, bool _boy) {
+  // An emotion past the table would pick a clip of the other voice set.
+  if (_idEmotions < 0 || _idEmotions >= kEmotions) {
+    eng::log_error("C_Saund.f_PlayerSaund: emotion id " + std::to_string(_idEmotions) + " is outside 0.." +
+                   std::to_string(kEmotions - 1) + "; nothing played");
+    return;
+  }
   ma_player->set_clip(mc_playerClip.at(static_cast<std::size_t>(_idEmotions + (_boy ? 12 : 0))));
   ma_player->play();
 }

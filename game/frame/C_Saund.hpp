@@ -25,6 +25,8 @@ class C_Saund : public eng::Component {
   static const char* const kUiPaths[17];
   static const char* const kWorkPaths[8];
   static std::string f_PlayerPath(int _entry);
+  // Emotions per voice set: ids 0..11.
+  static constexpr int kEmotions = 12;
 
   void f_Init();
   void f_AddSaund();

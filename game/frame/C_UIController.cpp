@@ -26,15 +26,15 @@ void C_UIController::f_DiactivButtonGame() {
 void C_UIController::f_ClikButton(E_UIEnum e_enum) {
   switch (e_enum) {
     case E_UIEnum::Quit:
-      C_Variable::mc_this->m_clik = true;
+      C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
       // The services' quit request follows here.
       break;
     case E_UIEnum::Rate:
-      C_Variable::mc_this->m_clik = true;
+      C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
       // The services' rating request follows here.
       break;
     case E_UIEnum::Kiro:
-      C_Variable::mc_this->m_clik = true;
+      C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
       // The services' site request follows here.
       break;
     case E_UIEnum::Home:

@@ -1,8 +1,8 @@
 #include "game/frame/C_Variable.hpp"
 
-#include "game/frame/Registration.hpp"
 #include <string>
 
+#include "game/frame/Registration.hpp"
 #include "platform/Fields.hpp"
 
 void C_Variable::f_Init() {
@@ -10,6 +10,26 @@ void C_Variable::f_Init() {
   m_muveTable = false;
   m_idMuveTable = 0;
   m_muveDecor = true;
+}
+
+void C_Variable::f_ClikHold(E_ClikHold _hold) {
+  m_clikHolds = m_clikHolds | static_cast<std::int32_t>(_hold);
+  m_clik = false;
+}
+
+void C_Variable::f_ClikFree(E_ClikHold _hold) {
+  if (!f_ClikHeld(_hold)) return;
+  m_clikHolds = m_clikHolds & ~static_cast<std::int32_t>(_hold);
+  if (m_clikHolds == 0) m_clik = true;
+}
+
+C_Variable::ClikHold::ClikHold(E_ClikHold _hold) : mc_variable(mc_this), m_hold(_hold) {
+  mc_variable->f_ClikHold(m_hold);
+}
+
+C_Variable::ClikHold::~ClikHold() {
+  // The shared state may be gone already when the scene is torn down.
+  if (C_Variable* v = mc_variable.get()) v->f_ClikFree(m_hold);
 }
 
 void C_Variable::f_SetMuve() {
@@ -56,6 +76,7 @@ void C_Variable::Describe(eng::Fields& f) {
   f.value("m_workInstrument", m_workInstrument);
   f.value("m_clik", m_clik);
   f.value("m_muveDecor", m_muveDecor);
+  f.value("m_clikHolds", m_clikHolds);
   f.values("mc_hairColor", mc_hairColor, 8);
   f.shown("mc_this", static_cast<bool>(mc_this));
   // Each motion runs from key 0 to key 1; the setters rewrite those keys.

@@ -11,10 +11,13 @@ void Fader::Init() {
   mc_this = this;
   gameObject().set_active(false);
   f_Tint(1.0f);
+  // From here the fader covers the screen itself: start-up asks it to
+  // uncover in this same call, before anything is drawn.
+  mg_cover->set_active(false);
 }
 
 void Fader::Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide) {
-  C_Variable::mc_this->m_clik = false;
+  C_Variable::mc_this->f_ClikHold(E_ClikHold::Fader);
   m_onFaderShow = std::move(_onFaderShow);
   m_onFaderHide = std::move(_onFaderHide);
   // Interstitial point A: the services install OnShow as the closed hook here.
@@ -24,7 +27,7 @@ void Fader::Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide) {
 }
 
 void Fader::Hide(OnFaderHide _onFaderHide) {
-  C_Variable::mc_this->m_clik = false;
+  C_Variable::mc_this->f_ClikHold(E_ClikHold::Fader);
   m_onFaderShow = nullptr;
   m_onFaderHide = std::move(_onFaderHide);
   OnShow();
@@ -60,7 +63,8 @@ void Fader::Update() {
     OnFaderHide hide = std::move(m_onFaderHide);
     m_onFaderHide = nullptr;
     if (hide) hide();
-    C_Variable::mc_this->m_clik = true;
+    // Input opens here unless someone else still holds it.
+    C_Variable::mc_this->f_ClikFree(E_ClikHold::Fader);
     gameObject().set_active(false);
   } else {
     m_step = m_step + dt * m_speedFader * -0.55f;
@@ -76,5 +80,6 @@ void Fader::Describe(eng::Fields& f) {
   f.shown("m_onFaderHide", static_cast<bool>(m_onFaderHide));
   f.ref("m_spRen", m_spRen);
   f.curve("mac_fader", mac_fader);
+  f.ref("mg_cover", mg_cover);
   f.ref("mc_this", mc_this, true);
 }

@@ -2,6 +2,7 @@
 #include "game/frame/FaderCallback.hpp"
 #include "platform/Component.hpp"
 #include "platform/Curve.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/SpriteView.hpp"
 
 // The full-screen black sprite whose opacity hides every change of scene
@@ -18,6 +19,9 @@ class Fader : public eng::Component {
   static inline float m_step = 0.0f;
   float m_speedFader = 0.89f;
   eng::Curve mac_fader;
+  // A black sheet the scene is built under, so that no frame shows it
+  // unplaced before start-up has run; hidden once this fader takes over.
+  eng::Ref<eng::GameObject> mg_cover;
 
   void Init();
   void Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide);

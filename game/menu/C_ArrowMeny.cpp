@@ -56,7 +56,7 @@ eng::Routine C_ArrowMeny::IEDiactiv() {
 }
 
 void C_ArrowMeny::OnPointerDown() {
-  if (C_Variable::mc_this->m_clik) C_Meny::mc_this->f_ActivIcon(m_direction);
+  if (C_Variable::f_ClikOpen()) C_Meny::mc_this->f_ActivIcon(m_direction);
 }
 
 void C_ArrowMeny::Describe(eng::Fields& f) {

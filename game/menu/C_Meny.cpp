@@ -26,7 +26,8 @@ void C_Meny::f_Init() {
 void C_Meny::f_StartGame() {
   StartRoutine("IEStartGame", IEStartGame());
   C_Saund::mc_this->f_Click(14);
-  C_Variable::mc_this->m_clik = false;
+  // Input opens with the end of the fade-in, as soon as this returns: the
+  // fader's hold is the only one. The arrows take presses once they are in.
 }
 
 eng::Routine C_Meny::IEStartGame() {
@@ -37,17 +38,19 @@ eng::Routine C_Meny::IEStartGame() {
     if (i != f_Count() - 1) c_arrowMenyLeft->f_ActivButton();
     c_arrowMenyRight->f_ActivButton();
   }
+  // Reopening input here, 0.8 s on, would cut into a swap or a choice
+  // already under way; the holds of those decide when input opens.
   co_await eng::seconds(0.8f);
-  C_Variable::mc_this->m_clik = true;
 }
 
 void C_Meny::f_ActivIcon(int _direction) {
   C_Saund::mc_this->f_Click(14);
-  C_Variable::mc_this->m_clik = false;
   StartRoutine("IEMuve", IEMuve(_direction));
 }
 
 eng::Routine C_Meny::IEMuve(int _direction) {
+  // Input waits for the swap, and opens again when it ends (or is stopped).
+  const C_Variable::ClikHold hold(E_ClikHold::Swap);
   for (std::size_t i = 0; i < mp_emmision.size(); ++i) {
     mp_emmision[i].set_enabled(true);
     mp_particle.at(i)->play();
@@ -59,7 +62,6 @@ eng::Routine C_Meny::IEMuve(int _direction) {
   f_Arrows(_direction);
   c_playerStart.at(static_cast<std::size_t>(m_idPlayerActive))->f_Choise();
   for (auto& s : mp_emmision) s.set_enabled(false);
-  C_Variable::mc_this->m_clik = true;
 }
 
 void C_Meny::f_Arrows(int _direction) {
@@ -77,7 +79,7 @@ void C_Meny::f_Arrows(int _direction) {
 }
 
 void C_Meny::f_DoneMeny() {
-  C_Variable::mc_this->m_clik = false;
+  C_Variable::mc_this->f_ClikHold(E_ClikHold::Choise);
   C_Saund::mc_this->f_Click(14);
   const int i = m_idPlayerActive;
   if (i == 0) {

@@ -24,12 +24,13 @@ void C_PlayerStart::f_Choise() {
 }
 
 void C_PlayerStart::OnPointerDown() {
-  if (C_Variable::mc_this->m_clik) StartRoutine("IEClik", IEClik());
+  if (C_Variable::f_ClikOpen()) StartRoutine("IEClik", IEClik());
 }
 
 eng::Routine C_PlayerStart::IEClik() {
   f_Choise();
-  C_Variable::mc_this->m_clik = false;
+  // Held until the salon has faded in (OnFaderEnd).
+  C_Variable::mc_this->f_ClikHold(E_ClikHold::Choise);
   co_await eng::seconds(1.0f);
   C_Meny::mc_this->f_DoneMeny();
   C_GameMananger::mc_this->mc_fader->Show(OnFaderShow::bind(this, &C_PlayerStart::OnFaderChange),
@@ -40,7 +41,7 @@ void C_PlayerStart::OnFaderChange() { C_GameMananger::mc_this->OnFaderChange(m_i
 
 void C_PlayerStart::OnFaderEnd() {
   C_UIController::mc_this->f_ActivButtonGame();
-  C_Variable::mc_this->m_clik = true;
+  C_Variable::mc_this->f_ClikFree(E_ClikHold::Choise);
 }
 
 void C_PlayerStart::Describe(eng::Fields& f) {

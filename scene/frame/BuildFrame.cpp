@@ -76,6 +76,13 @@ FrameRefs build_frame(eng::World& w, const Layout& l) {
   f.fader->mac_fader = Curve::flat({{0.0f, 0.0f}, {1.0f, 1.0f}});
   // Inactive until the start-up's first fade, so it first moves in the frame after.
   faderView.gameObject().set_active(false);
+  // Until then the same black sheet covers the scene as built: a reload
+  // builds it at the end of a frame, and that frame is drawn before the
+  // start-up runs in the next.
+  auto& cover = sprite(w, "FaderCover", nullptr, "white", {0.0f, 0.0f, kFaderZ},
+                       {l.halfWidth * 2.2f / 0.1f, l.halfHeight * 2.2f / 0.1f, 1.0f});
+  cover.set_color({0.0f, 0.0f, 0.0f, 1.0f});
+  f.fader->mg_cover = &cover.gameObject();
 
   auto& saundObject = node(w, "Saund", nullptr);
   f.saund = &saundObject.add<C_Saund>();

@@ -16,11 +16,9 @@ namespace {
 using eng::Curve;
 namespace s = scenery;
 
-constexpr float kRoomZ = 5.0f;
-
-void build_window(eng::World& w, eng::GameObject& parent) {
-  sprite(w, "WindowSky", &parent, "window_sky", {s::kWindowX, s::kWindowY, kRoomZ + s::kSkyDz});
-  auto& skyNode = node(w, "Sky", &parent, {s::kSkyNodeX, s::kSkyNodeY, kRoomZ + s::kSkyNodeDz},
+void build_window(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
+  if (at.windowSprites) sprite(w, "WindowSky", &parent, "window_sky", {at.windowX, at.windowY, at.z + s::kSkyDz});
+  auto& skyNode = node(w, "Sky", &parent, {at.skyNodeX, at.skyNodeY, at.z + s::kSkyNodeDz},
                        {s::kSkyNodeScaleX, s::kSkyNodeScaleY, 1.0f});
   auto& sky = skyNode.add<C_Sky>();
   for (const auto& c : s::cloudStarts()) {
@@ -28,11 +26,13 @@ void build_window(eng::World& w, eng::GameObject& parent) {
                          {s::kCloudLocalScaleX, s::kCloudLocalScaleY, 1.0f});
     sky.mt_cloud.push_back(&cloud.gameObject().node());
   }
-  sprite(w, "WindowFrame", &parent, "window_frame", {s::kWindowX, s::kWindowY, kRoomZ + s::kFrameDz});
+  if (at.windowSprites)
+    sprite(w, "WindowFrame", &parent, "window_frame", {at.windowX, at.windowY, at.z + s::kFrameDz});
 }
 
-void build_clock(eng::World& w, eng::GameObject& parent) {
-  auto& face = sprite(w, "Clock", &parent, "clock_face", {s::kClockX, s::kClockY, kRoomZ + s::kClockFaceDz});
+void build_clock(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
+  auto& face = sprite(w, "Clock", &parent, "clock_face", {at.clockX, at.clockY, at.z + s::kClockFaceDz},
+                      {at.clockScale, at.clockScale, 1.0f});
   auto& clock = face.gameObject().add<C_Time>();
   auto& hour = sprite(w, "HourHand", &face.gameObject(), "clock_hour", {0.0f, 0.0f, s::kClockHourDz - s::kClockFaceDz});
   auto& minute =
@@ -52,8 +52,8 @@ void build_clock(eng::World& w, eng::GameObject& parent) {
                           {1.0f, s::kClockSecondSweepDeg, 0.0f, 0.0f}};
 }
 
-void build_spider(eng::World& w, eng::GameObject& parent) {
-  auto& anchor = node(w, "SpiderAnchor", &parent, {s::kSpiderAnchorX, s::kSpiderAnchorY, kRoomZ + s::kSpiderDz});
+void build_spider(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
+  auto& anchor = node(w, "SpiderAnchor", &parent, {at.spiderAnchorX, at.spiderAnchorY, at.z + s::kSpiderDz});
   auto& threadObject = node(w, "Thread", &anchor);
   auto& thread = threadObject.add<eng::LineRenderer>();
   thread.m_width = s::kThreadWidth;
@@ -66,15 +66,15 @@ void build_spider(eng::World& w, eng::GameObject& parent) {
   spider.mt_spider = &body.gameObject().node();
   spider.mt_parent = &anchor.node();
   spider.mc_collider = &collider;
-  spider.m_randomPosX = {s::kSpiderRandomXMin, s::kSpiderRandomXMax};
-  spider.m_randomPosY = {s::kSpiderDropMin, s::kSpiderDropMax};
+  spider.m_randomPosX = {at.spiderXMin, at.spiderXMax};
+  spider.m_randomPosY = {at.spiderDropMin, at.spiderDropMax};
   // Starts up; each move's two ends are rewritten, easing out and in.
   spider.ac_muve = Curve::flat({{0.0f, 0.0f}, {1.0f, 0.0f}});
 }
 
-void build_cat(eng::World& w, const Layout& l, eng::GameObject& parent) {
-  const s::CatPlacement at = s::catPlacement(l.halfWidth);
-  auto& body = sprite(w, "Cat", &parent, "cat_body", {at.x, at.y, kRoomZ + s::kCatBodyDz}, {at.scale, at.scale, 1.0f});
+void build_cat(eng::World& w, const s::RoomScenery& room, eng::GameObject& parent) {
+  const s::CatPlacement at = room.cat;
+  auto& body = sprite(w, "Cat", &parent, "cat_body", {at.x, at.y, room.z + s::kCatBodyDz}, {at.scale, at.scale, 1.0f});
   auto& cat = body.gameObject();
   sprite(w, "Tail", &cat, "cat_tail", {s::kCatTailLocalX, s::kCatTailLocalY, s::kCatTailLocalDz});
   sprite(w, "Head", &cat, "cat_head", {s::kCatHeadLocalX, s::kCatHeadLocalY, s::kCatHeadLocalDz});
@@ -85,16 +85,19 @@ void build_cat(eng::World& w, const Layout& l, eng::GameObject& parent) {
   cat.add<C_Cat>().ma_anim = &anim;
 }
 
-void build_lights(eng::World& w, eng::GameObject& parent) {
+void build_lights(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
   auto& holder = node(w, "Lights", &parent);
   auto& lights = holder.add<C_LightStart>();
-  const float xs[2] = {s::kLampLeftX, s::kLampRightX};
+  const float xs[2] = {at.lampLeftX, at.lampRightX};
   eng::SpriteView* glows[2] = {nullptr, nullptr};
   for (int i = 0; i < 2; ++i) {
-    const std::string lampName = "Lamp_" + std::to_string(i);
-    sprite(w, lampName.c_str(), &holder, "lamp", {xs[i], s::kLampY, kRoomZ + s::kLampDz}, {i ? -1.0f : 1.0f, 1.0f, 1.0f});
+    if (at.lamps) {
+      const std::string lampName = "Lamp_" + std::to_string(i);
+      sprite(w, lampName.c_str(), &holder, "lamp", {xs[i], at.lampY, at.z + s::kLampDz}, {i ? -1.0f : 1.0f, 1.0f, 1.0f});
+    }
     const std::string glowName = "Light_" + std::to_string(i);
-    glows[i] = &sprite(w, glowName.c_str(), &holder, "light", {xs[i], s::kLampY, kRoomZ + s::kLightDz});
+    glows[i] = &sprite(w, glowName.c_str(), &holder, "light", {xs[i], at.lampY, at.z + s::kLightDz},
+                       {at.glowScale, at.glowScale, 1.0f});
   }
   lights.ms_spriteRenderer_0 = glows[0];
   lights.ms_spriteRenderer_1 = glows[1];
@@ -103,12 +106,12 @@ void build_lights(eng::World& w, eng::GameObject& parent) {
 
 }  // namespace
 
-void build_scenery(eng::World& w, const Layout& l, eng::GameObject* parent) {
-  build_window(w, *parent);
-  build_clock(w, *parent);
-  build_spider(w, *parent);
-  build_cat(w, l, *parent);
-  build_lights(w, *parent);
+void build_scenery(eng::World& w, const scenery::RoomScenery& at, eng::GameObject* parent) {
+  build_window(w, at, *parent);
+  build_clock(w, at, *parent);
+  build_spider(w, at, *parent);
+  build_cat(w, at, *parent);
+  build_lights(w, at, *parent);
 }
 
 }  // namespace scene

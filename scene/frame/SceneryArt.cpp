@@ -26,4 +26,78 @@ CatPlacement catPlacement(float halfWidth) {
   return {x, -1.16f, kNarrowScale};
 }
 
+RoomScenery menuScenery(float halfWidth) {
+  RoomScenery r{};
+  r.z = 5.0f;
+  r.windowSprites = true;
+  r.windowX = kWindowX;
+  r.windowY = kWindowY;
+  r.skyNodeX = kSkyNodeX;
+  r.skyNodeY = kSkyNodeY;
+  r.clockX = kClockX;
+  r.clockY = kClockY;
+  r.clockScale = 1.0f;
+  r.spiderAnchorX = kSpiderAnchorX;
+  r.spiderAnchorY = kSpiderAnchorY;
+  r.spiderXMin = kSpiderRandomXMin;
+  r.spiderXMax = kSpiderRandomXMax;
+  r.spiderDropMin = kSpiderDropMin;
+  r.spiderDropMax = kSpiderDropMax;
+  r.cat = catPlacement(halfWidth);
+  r.lamps = true;
+  r.lampLeftX = kLampLeftX;
+  r.lampRightX = kLampRightX;
+  r.lampY = kLampY;
+  r.glowScale = 1.0f;
+  return r;
+}
+
+RoomScenery salonScenery(float halfWidth) {
+  const float cx = halfWidth;
+  RoomScenery r{};
+  // Built on the wall itself, so z 0 is the wall's.
+  r.z = 0.0f;
+  r.windowSprites = false;
+  r.windowX = kSalonWindowX;
+  r.windowY = kSalonWindowY;
+  r.skyNodeX = kSalonWindowX + (kSkyNodeX - kWindowX);
+  r.skyNodeY = kSalonWindowY + (kSkyNodeY - kWindowY);
+  // The two lights are the mirror's top bulbs either side of its crown,
+  // glowing over the hair.
+  r.lamps = false;
+  r.lampLeftX = cx - 0.27f;
+  r.lampRightX = cx + 0.27f;
+  r.lampY = 1.02f;
+  r.glowScale = 0.4f;
+  // The clock hangs high in the corner between the mirror's arch and the
+  // window's awning; where the photo button would cover it (narrow screens)
+  // it comes down beside the head.
+  r.clockScale = 0.55f;
+  const float clockR = 0.28f * r.clockScale;
+  const float photoLeft = 2.0f * cx - kSalonButtonInset - kSalonButtonHalf;
+  r.clockX = cx + 0.82f;
+  r.clockY = 0.93f;
+  if (r.clockX + clockR > photoLeft - 0.02f) {
+    r.clockX = cx + kSalonHeadHalfW + clockR + 0.02f;
+    r.clockY = 0.6f;
+  }
+  // The spider comes down left of the head, right of the home button, and
+  // stops with its legs above the hair's reach (its top at y 1.12 .. 1.17,
+  // 0.25 of body below).
+  r.spiderAnchorY = kSpiderAnchorY;
+  const float homeRight = kSalonButtonInset + kSalonButtonHalf + 0.15f;
+  r.spiderXMax = std::max(homeRight, cx - 0.95f);
+  r.spiderXMin = std::max(homeRight, cx - 1.25f);
+  r.spiderAnchorX = 0.5f * (r.spiderXMin + r.spiderXMax);
+  r.spiderDropMin = -0.43f;
+  r.spiderDropMax = -0.38f;
+  // The cat sits on the window sill at the end away from the chair's head.
+  constexpr float kCatScale = 0.6f;
+  constexpr float kCatHalfW = 0.3f * kCatScale;
+  const float sillLeft = kSalonWindowX - 0.45f + kCatHalfW;
+  const float clearOfHead = cx + kSalonHeadHalfW + kCatHalfW + 0.02f;
+  r.cat = {std::max(sillLeft, clearOfHead), kSalonSillY, kCatScale};
+  return r;
+}
+
 }  // namespace scenery

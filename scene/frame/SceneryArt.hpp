@@ -120,4 +120,44 @@ struct CatPlacement {
 };
 CatPlacement catPlacement(float halfWidth);
 
+// --- the salon: the wall ("salon_wall") is authored from the stage's left edge
+// (local x 0), 100 SVG units to the world unit, y up from its middle. Its window
+// has the same glass opening as the menu's, with its own frame and sky.
+constexpr float kSalonWindowX = 3.8f;
+constexpr float kSalonWindowY = 0.6f;
+constexpr float kSalonSillY = 0.17f;  // top of the window sill
+// Where the salon's scenery must stay clear of (stage-local, cx = the chair's x):
+// the character's head with its hair, |x - cx| < kSalonHeadHalfW for y in
+// 0 .. kSalonHeadTopY; the band where the tools rise off the table and work,
+// y kSalonTableY .. kSalonToolTopY; and the table below kSalonTableY.
+constexpr float kSalonHeadHalfW = 0.66f;
+constexpr float kSalonHeadTopY = 0.85f;
+constexpr float kSalonToolTopY = -0.2f;
+constexpr float kSalonTableY = -0.6f;
+// The two salon buttons: centres this far in from the screen's edges at the
+// top, each about 0.4 across.
+constexpr float kSalonButtonInset = 0.62f;
+constexpr float kSalonButtonHalf = 0.2f;
+
+// Where one room's scenery stands, in its parent's local units; the z offsets
+// above are added to `z`, the room background's z in that parent.
+struct RoomScenery {
+  float z;
+  // The menu room draws the window's sky and frame as sprites of their own; the
+  // salon wall paints its frame and the salon builds its sky.
+  bool windowSprites;
+  float windowX, windowY;
+  float skyNodeX, skyNodeY;  // the cloud mover, a little right of and below the window's centre
+  float clockX, clockY, clockScale;
+  float spiderAnchorX, spiderAnchorY, spiderXMin, spiderXMax, spiderDropMin, spiderDropMax;
+  CatPlacement cat;
+  // The menu hangs its two lights on wall lamps; in the salon they are glows
+  // on the wall on either side of the mirror's arch.
+  bool lamps;
+  float lampLeftX, lampRightX, lampY, glowScale;
+};
+RoomScenery menuScenery(float halfWidth);
+// `halfWidth`: the screen's; the chair stands at stage-local x = halfWidth.
+RoomScenery salonScenery(float halfWidth);
+
 }  // namespace scenery

@@ -98,9 +98,11 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
 
   auto& bg = node(w, "BG", &menuObject);
   sprite(w, "Room", &bg, "menu_room", {scenery::kRoomX, scenery::kRoomY, kRoomZ});
-  build_scenery(w, l, &bg);
+  build_scenery(w, scenery::menuScenery(l.halfWidth), &bg);
 
-  auto& players = node(w, "Players", &menuObject);
+  // The characters belong to the menu's background: the salon hides them
+  // with it, so the chosen one stays behind when the salon opens.
+  auto& players = node(w, "Players", &bg);
   const auto& arts = characterArt();
   for (int i = 0; i < 8; ++i) {
     BuiltCharacter c = build_character(w, &players, i, false);

@@ -8,6 +8,7 @@
 #include "scene/SceneParts.hpp"
 #include "scene/hair/HairBuild.hpp"
 #include "scene/salon/PlayerBuild.hpp"
+#include "scene/frame/SceneryArt.hpp"
 
 namespace scene {
 
@@ -50,7 +51,10 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
   const float cx = l.halfWidth;
   // The salon wall starts at the left edge and runs on past the screen for
   // the table's later slots; its window shows the sky behind it.
-  sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ});
+  auto& wall = sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ}).gameObject();
+  // The clock, the clouds in its window, the spider, the cat and the two
+  // lights live on the wall (they move with it), clear of the character.
+  build_scenery(w, scenery::salonScenery(l.halfWidth), &wall);
   sprite(w, "SalonSky", &stage, "window_sky", {3.8f, 0.6f, kSalonBackZ + 0.3f});
   sprite(w, "Chair", &stage, "chair", {cx, -0.55f, kChairZ});
   auto& holder = node(w, "PlayerHolder", &stage, {0.0f, kHolderY, 0.0f});
