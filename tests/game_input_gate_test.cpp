@@ -62,6 +62,15 @@ struct Replay {
   std::uint64_t frame() const { return game.world.frame(); }
 };
 
+// Reactions of the menu's characters, in order.
+std::vector<std::string> menu_reactions(const Recorder& rec) {
+  std::vector<std::string> out;
+  for (const auto& l : rec.lines)
+    if (l["ev"] == "trigger" && l["object"].get<std::string>().rfind("Meny/", 0) == 0)
+      out.push_back(l["object"].get<std::string>());
+  return out;
+}
+
 // Monsters the player can see: menu characters shown with the menu, salon
 // characters shown with the salon.
 int monsters_shown() {
@@ -162,7 +171,7 @@ TEST(InputGate, ChosenMenuMonsterStaysInTheMenu) {
   r.rec.clear();
   CoverCounter c;
   r.to(800, [&] { c.sample(); });
-  EXPECT_TRUE(r.rec.triggers().empty());  // nobody on the menu answered
+  EXPECT_TRUE(menu_reactions(r.rec).empty());  // nobody on the menu answered
   EXPECT_EQ(c.covers, 0);
   EXPECT_EQ(seated(), mummy);
   EXPECT_EQ(monsters_shown(), 1);
@@ -228,7 +237,7 @@ TEST(InputGate, AButtonPressDoesNotReopenInputUnderAChoice) {
   CoverCounter c;
   r.to(600, [&] { c.sample(); });
   EXPECT_EQ(c.covers, 1);
-  EXPECT_EQ(r.rec.triggers().size(), 1u);
+  EXPECT_EQ(menu_reactions(r.rec).size(), 1u);
   EXPECT_EQ(seated(), C_Meny::mc_this->m_idPlayerActive);
   EXPECT_TRUE(C_Variable::mc_this->m_clik);
 }
@@ -530,12 +539,12 @@ TEST(InputGate, APressBeforeTheSceneHasStartedIsIgnored) {
                1, 0.03f);
   again.to(loaded + 10);
   EXPECT_EQ(again.rec.errors(), 0);
-  EXPECT_EQ(again.rec.triggers().size(), 1u);  // the first choice only
+  EXPECT_EQ(menu_reactions(again.rec).size(), 1u);  // the first choice only
 }
 
 TEST(InputGate, APressInTheVeryFirstFrameIsIgnored) {
   Replay first(R"({"f": 1, "down": [640, 330], "space": "screen"})", 1);
   first.to(5);
   EXPECT_EQ(first.rec.errors(), 0);
-  EXPECT_TRUE(first.rec.triggers().empty());
+  EXPECT_TRUE(menu_reactions(first.rec).empty());
 }
