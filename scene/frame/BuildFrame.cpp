@@ -80,7 +80,7 @@ FrameRefs build_frame(eng::World& w, const Layout& l) {
   // builds it at the end of a frame, and that frame is drawn before the
   // start-up runs in the next.
   auto& cover = sprite(w, "FaderCover", nullptr, "white", {0.0f, 0.0f, kFaderZ},
-                       {l.halfWidth * 2.2f / 0.1f, l.halfHeight * 2.2f / 0.1f, 1.0f});
+                       {l.halfWidth * 2.2f / sheet.x, l.halfHeight * 2.2f / sheet.y, 1.0f});
   cover.set_color({0.0f, 0.0f, 0.0f, 1.0f});
   f.fader->mg_cover = &cover.gameObject();
 
