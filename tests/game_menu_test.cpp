@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "game/frame/C_Cat.hpp"
+#include "game/frame/scenery/C_Cat.hpp"
 #include "game/frame/C_GameMananger.hpp"
-#include "game/frame/C_LightStart.hpp"
+#include "game/frame/scenery/C_LightStart.hpp"
 #include "game/frame/C_Saund.hpp"
-#include "game/frame/C_Sky.hpp"
-#include "game/frame/C_Spider.hpp"
-#include "game/frame/C_Time.hpp"
+#include "game/frame/scenery/C_Sky.hpp"
+#include "game/frame/scenery/C_Spider.hpp"
+#include "game/frame/scenery/C_Time.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"

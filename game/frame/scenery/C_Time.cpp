@@ -1,4 +1,4 @@
-#include "game/frame/C_Time.hpp"
+#include "game/frame/scenery/C_Time.hpp"
 
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"

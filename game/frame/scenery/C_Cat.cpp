@@ -1,4 +1,4 @@
-#include "game/frame/C_Cat.hpp"
+#include "game/frame/scenery/C_Cat.hpp"
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_Variable.hpp"

@@ -1,4 +1,4 @@
-#include "game/frame/C_LightStart.hpp"
+#include "game/frame/scenery/C_LightStart.hpp"
 
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"

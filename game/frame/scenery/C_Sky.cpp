@@ -1,4 +1,4 @@
-#include "game/frame/C_Sky.hpp"
+#include "game/frame/scenery/C_Sky.hpp"
 
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"

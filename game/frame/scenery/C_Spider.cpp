@@ -1,4 +1,4 @@
-#include "game/frame/C_Spider.hpp"
+#include "game/frame/scenery/C_Spider.hpp"
 
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
