@@ -1,5 +1,7 @@
 #include "app/InputScript.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Collider2D.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/NativeDialogs.hpp"
 #include "platform/LocalAdNetwork.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Report.hpp"
@@ -150,6 +153,33 @@ bool read_service(const json& j, InputScript::ServiceAction& out) {
   return true;
 }
 
+// A scripted answer to a native dialog: {"f": N, "answer": K}.
+bool read_answer(const json& j, InputScript::Answer& out) {
+  if (!j.is_object() || !j.contains("answer")) return false;
+  bool haveFrame = false;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& k = it.key();
+    const json& v = it.value();
+    if (k == "f") {
+      const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
+        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
+      out.frame = v.get<std::uint64_t>();
+      haveFrame = true;
+    } else if (k == "answer") {
+      const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
+                                               : v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN &&
+                                                     v.get<std::int64_t>() <= INT32_MAX;
+      if (!fits) throw Bad{"\"answer\" must be a whole number (a dialog's answer code)"};
+      out.code = static_cast<std::int32_t>(v.get<std::int64_t>());
+    } else {
+      throw Bad{"unknown key " + json_text(k) + " with \"answer\""};
+    }
+  }
+  if (!haveFrame) throw Bad{"missing \"f\" (the frame)"};
+  return true;
+}
+
 // What the JSON reader found wrong, without its "[json.exception...]" tag:
 // "parse error at line 1, column 3: ..." keeps only the column on, "number
 // overflow parsing '1e400'" stays whole.
@@ -187,8 +217,10 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
   m_file = fileName;
   m_actions.clear();
   m_services.clear();
+  m_answers.clear();
   m_next = 0;
   m_nextService = 0;
+  m_nextAnswer = 0;
   m_active = nullptr;
   std::string text;
   int lineNo = 0;
@@ -213,6 +245,15 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
         m_services.push_back(std::move(service));
         continue;
       }
+      Answer answer;
+      if (read_answer(j, answer)) {
+        answer.line = lineNo;
+        if (!m_answers.empty() && answer.frame < m_answers.back().frame)
+          throw Bad{"frame " + std::to_string(answer.frame) + " goes back before frame " +
+                    std::to_string(m_answers.back().frame) + " of line " + std::to_string(m_answers.back().line)};
+        m_answers.push_back(answer);
+        continue;
+      }
       Action a = read_action(j);
       a.line = lineNo;
       if (prev) {
@@ -230,6 +271,7 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
       error = fileName + ":" + std::to_string(lineNo) + ": " + b.what;
       m_actions.clear();
       m_services.clear();
+      m_answers.clear();
       return false;
     }
   }
@@ -386,6 +428,13 @@ void InputScript::apply(eng::World& world, std::uint64_t frame) {
       continue;
     }
     network->request(s.action);
+  }
+  while (m_nextAnswer < m_answers.size() && m_answers[m_nextAnswer].frame <= frame) {
+    const Answer& an = m_answers[m_nextAnswer++];
+    if (an.frame != frame) continue;
+    if (!eng::NativeDialogs::instance().answer(an.code))
+      eng::log_warning(m_file + ":" + std::to_string(an.line) + ": answer " + std::to_string(an.code) + " at frame " +
+                       std::to_string(frame) + ": no native dialog is open");
   }
 }
 

@@ -12,8 +12,14 @@
 //   {"f": 200, "ad": "close"}      the local ad network closes the full-screen
 //       ad on screen ("watch": the video is watched to its end first;
 //       "click": the ad on screen, or the banner, is clicked)
+//   {"f": 200, "answer": 1}
+//       answers the native dialog open at frame 200 with that code (a
+//       pop-up: 1 first button, -99 second, 0 third, negative back key; the
+//       quit dialog: negative back key, 0 stay, 1 exit)
 // Coordinates are world units unless the line says "space": "screen"
 // (pixels from the lower left). Between actions the pointer keeps its state.
+// The "ad" and "answer" lines are not pointer input and may fall inside a
+// tap or a drag.
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -73,7 +79,15 @@ class InputScript {
 
   const std::vector<Action>& actions() const { return m_actions; }
   const std::vector<ServiceAction>& service_actions() const { return m_services; }
-  bool empty() const { return m_actions.empty() && m_services.empty(); }
+  // Scripted answers to native dialogs; apply() hands those due to the open
+  // dialog (an answer with no dialog open is logged).
+  struct Answer {
+    std::uint64_t frame = 0;
+    int line = 0;
+    std::int32_t code = 0;
+  };
+  const std::vector<Answer>& answers() const { return m_answers; }
+  bool empty() const { return m_actions.empty() && m_services.empty() && m_answers.empty(); }
 
  private:
   eng::Vec2 to_screen(eng::World& world, const Action& a, eng::Vec2 p, const std::optional<eng::Vec2>& first,
@@ -83,6 +97,8 @@ class InputScript {
   std::string m_file;
   std::vector<Action> m_actions;
   std::vector<ServiceAction> m_services;
+  std::vector<Answer> m_answers;
+  std::size_t m_nextAnswer = 0;
   std::size_t m_next = 0;
   std::size_t m_nextService = 0;
   const Action* m_active = nullptr;  // a tap or drag in progress

@@ -15,6 +15,8 @@
 #include "platform/Gui.hpp"
 #include "platform/Audio.hpp"
 #include "platform/GuiInspector.hpp"
+#include "platform/DesktopNative.hpp"
+#include "platform/NativeDialogs.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/Report.hpp"
 #include "platform/Window.hpp"
@@ -97,6 +99,9 @@ int Runner::run() {
       }
     }
     int status = 0;
+    // The native side of this machine: our own support dialogs and quit.
+    eng::DesktopNative::install();
+    eng::NativeDialogs::instance().reset();
     {
       eng::World world(m_options.app_config());
       if (m_game.install) m_game.install(world);
@@ -155,6 +160,7 @@ int Runner::run_headless(eng::World& world) {
   const std::uint64_t frames = *m_options.frames;
   for (std::uint64_t f = 1; f <= frames; ++f) {
     m_input.apply(world, f);
+    eng::NativeDialogs::instance().update(world);
     world.step(dt);
     if (!write_outputs(world, f, nullptr)) return 1;
     if (world.quit_requested()) break;
@@ -218,6 +224,7 @@ int Runner::run_window(eng::World& world) {
     last = now;
     dt = std::clamp(dt, 0.0, kMaxFrameTime);
     m_input.apply(world, f);
+    eng::NativeDialogs::instance().update(world);
     world.step(static_cast<float>(dt));
     renderer.draw(world);
     window->present();

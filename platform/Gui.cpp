@@ -10,6 +10,7 @@
 #include "imgui_impl_sdlrenderer.h"
 #include "platform/Component.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/NativeDialogs.hpp"
 #include "platform/World.hpp"
 
 namespace eng {
@@ -72,7 +73,9 @@ Gui::Gui(SDL_Window* window, SDL_Renderer* renderer, int pixelHeight)
   bool loaded = false;
   for (const char* f : kFontFiles) {
     if (!std::ifstream(f)) continue;
-    if (io.Fonts->AddFontFromFileTTF(f, px)) {
+    // Latin with its accents and Cyrillic: the dialogs speak English,
+    // Russian, Ukrainian, German, French, Spanish, Italian and Portuguese.
+    if (io.Fonts->AddFontFromFileTTF(f, px, nullptr, io.Fonts->GetGlyphRangesCyrillic())) {
       loaded = true;
       break;
     }
@@ -113,6 +116,7 @@ void Gui::run_on_gui(World& world) {
     if (!c->gameObject().active_in_hierarchy() || c->gameObject().destroying()) continue;
     world.guarded(*c, "OnGui", [c] { c->OnGui(); });
   }
+  NativeDialogs::instance().draw(world);
   if (m_overlay) m_overlay(world);
 }
 

@@ -15,7 +15,8 @@ class World;
 // Dear ImGui on an SDL renderer. With a window it takes the window's input
 // through the SDL backend; headless it sizes itself and reads the world's
 // pointer. GUI coordinates are pixels from the top left of the output.
-// Components' OnGui run inside each frame.
+// Components' OnGui run inside each frame, then the native dialogs
+// (NativeDialogs), then the overlay.
 class Gui {
  public:
   // `window` is null for headless pictures. `pixelHeight` sets the font size.

@@ -1,3 +1,4 @@
+#include "platform/NativeDialogs.hpp"
 #include "platform/Window.hpp"
 
 #include <SDL.h>
@@ -91,6 +92,8 @@ bool Window::poll_events(World& world) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
+        // Esc is the back key: it dismisses an open native dialog.
+        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) NativeDialogs::instance().back();
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -7,6 +7,7 @@
 #include "platform/Camera.hpp"
 #include "platform/MainQueue.hpp"
 #include "platform/Physics2D.hpp"
+#include "platform/UrlOpener.hpp"
 #include "platform/Report.hpp"
 
 namespace eng {
@@ -211,7 +212,11 @@ void World::local_time(int& hour, int& minute) const {
   minute = m_config.clockMinute;
 }
 
-void World::open_url(std::string_view address) { report("url", Json{{"address", std::string(address)}}); }
+void World::open_url(std::string_view address) {
+  report("url", Json{{"address", std::string(address)}});
+  // Headless runs only record it.
+  if (!m_config.headless) UrlOpener::open(address);
+}
 
 void World::quit() {
   if (!m_quit) report("quit");

@@ -95,7 +95,8 @@ class World {
   // Local hour (0..23) and minute of the device.
   void local_time(int& hour, int& minute) const;
   int language() const { return m_config.language; }
-  // Hands an address to the system (recorded in the trace).
+  // Records the address in the trace and, with a window, hands it to the
+  // system opener as one argument, never through a shell (UrlOpener).
   void open_url(std::string_view address);
   void quit();
   bool quit_requested() const { return m_quit; }
