@@ -28,6 +28,10 @@ class Component {
 
   virtual void Start() {}
   virtual void Update() {}
+  // The object became active in the hierarchy (it was made active, or its
+  // parent was); not called for the activity an object is created with. It
+  // can come before Start, when an object is shown for the first time later.
+  virtual void OnEnable() {}
   // True for components that take pointer presses on their object's collider.
   virtual bool has_pointer_handler() const { return false; }
   virtual void OnPointerDown() {}

@@ -61,7 +61,15 @@ void Emitter::spawn_one() {
   Particle& p = m_pool[static_cast<std::size_t>(m_alive++)];
   const Node& n = node();
   p.position = n.position();
-  const float angle = n.rotation_z_degrees() + 90.0f + m_random.range(-0.5f, 0.5f) * m_spread;
+  float angle = n.rotation_z_degrees() + 90.0f + m_random.range(-0.5f, 0.5f) * m_spread;
+  if (m_ring.x > 0.0f || m_ring.y > 0.0f) {
+    // A place on the ring, then outwards from the centre through it.
+    const float at = glm::radians(m_random.range(0.0f, 360.0f));
+    const Vec2 offset(std::cos(at) * m_ring.x, std::sin(at) * m_ring.y);
+    p.position.x += offset.x;
+    p.position.y += offset.y;
+    angle = glm::degrees(std::atan2(offset.y, offset.x)) + m_random.range(-0.5f, 0.5f) * m_spread;
+  }
   const float speed = m_speed * (1.0f - m_speedRandom * m_random.range(0.0f, 1.0f));
   const float rad = glm::radians(angle);
   p.velocity = Vec2(std::cos(rad), std::sin(rad)) * speed;
@@ -110,6 +118,7 @@ void Emitter::Describe(Fields& f) {
   f.value("m_lifetime", m_lifetime);
   f.value("m_speed", m_speed);
   f.value("m_spread", m_spread);
+  f.value("m_ring", m_ring);
   f.value("m_gravity", m_gravity);
   f.value("m_startSize", m_startSize);
   f.value("m_startColor", m_startColor);

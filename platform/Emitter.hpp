@@ -15,7 +15,9 @@ class Sprite;
 // m_maxParticles (nothing is allocated while it runs): while emission is on
 // it emits m_rate particles a second; play() emits a burst of m_burstCount.
 // Each particle starts at the node's world position and flies at m_speed
-// along the node's up direction turned by up to +-m_spread/2 degrees, falls
+// along the node's up direction turned by up to +-m_spread/2 degrees; with an
+// m_ring, it starts instead on that ellipse round the node (half axes, world
+// units) and flies outwards from the node, turned by up to +-m_spread/2. It falls
 // with m_gravity, and lives m_lifetime seconds, its size and alpha following
 // the curves over its life (0..1). A full pool drops new particles.
 class Emitter : public Component {
@@ -73,6 +75,7 @@ class Emitter : public Component {
   float m_startSize = 0.1f;    // world units (the sprite's height)
   float m_sizeRandom = 0.0f;   // fraction taken off at random (0..1)
   float m_spin = 0.0f;         // up to +-m_spin degrees per second
+  Vec2 m_ring{0.0f, 0.0f};     // start ellipse's half axes; (0, 0) starts at the node
   Curve m_sizeOverLife;        // factor over life 0..1
   Curve m_alphaOverLife;       // alpha over life 0..1
   Color m_startColor{1.0f, 1.0f, 1.0f, 1.0f};

@@ -36,6 +36,10 @@ void GameObject::refresh_active(bool parentActive) {
   m_activeInHierarchy = now;
   if (was && !now) m_world->stop_object_routines(*this);
   for (Node* child : m_node.children()) child->object().refresh_active(now);
+  if (!was && now) {
+    // Children first, then this object, like the Start order of a subtree.
+    for (auto& c : m_components) c->OnEnable();
+  }
 }
 
 void GameObject::on_parent_changed() {

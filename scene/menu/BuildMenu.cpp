@@ -3,6 +3,7 @@
 #include "game/menu/C_ArrowMeny.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
+#include "game/menu/C_PopIn.hpp"
 #include "platform/Animator.hpp"
 #include "platform/AnimatorClips.hpp"
 #include "platform/Assets.hpp"
@@ -22,6 +23,9 @@ constexpr float kPlayerZ = 1.0f;  // the body node sits at local z -1 from here
 constexpr float kArrowZ = -3.0f;
 constexpr float kButtonZ = -3.0f;
 constexpr float kBurstZ = -4.0f;
+// The burst rings the monster (its body spans about x +-0.56, y -1.1 .. 0.86).
+constexpr float kBurstCentreY = -0.1f;
+constexpr eng::Vec2 kBurstRing{0.62f, 0.92f};
 
 // The three reactions a menu character can show, and a gentle idle-free rest.
 void add_reactions(eng::Animator& anim) {
@@ -65,29 +69,52 @@ C_Buttons& menu_button(eng::World& w, eng::GameObject& parent, const char* name,
   return b;
 }
 
-eng::Emitter& burst(eng::World& w, eng::GameObject& parent, const char* name, const char* art, eng::Color colour,
-                    float speed, float size) {
-  auto& o = node(w, name, &parent, {0.0f, 0.05f, kBurstZ});
+// One layer of the swap burst: particles start on a ring round the monster
+// and fly outwards, so the burst fills the space around it.
+struct BurstLook {
+  const char* name;
+  const char* art;
+  eng::Color colour;
+  int count;
+  float speed, size, lifetime, gravity, spin;
+};
+
+eng::Emitter& burst(eng::World& w, eng::GameObject& parent, const BurstLook& look) {
+  auto& o = node(w, look.name, &parent, {0.0f, kBurstCentreY, kBurstZ});
   auto& e = o.add<eng::Emitter>();
-  e.set_sprite(eng::Assets::instance().sprite(art));
-  e.m_maxParticles = 80;
-  e.m_rate = 60.0f;
-  e.m_burstCount = 18;
-  e.m_lifetime = 0.9f;
-  e.m_lifetimeRandom = 0.4f;
-  e.m_speed = speed;
-  e.m_speedRandom = 0.5f;
-  e.m_spread = 360.0f;
-  e.m_gravity = 0.6f;
-  e.m_startSize = size;
+  e.set_sprite(eng::Assets::instance().sprite(look.art));
+  e.m_maxParticles = 3 * look.count;
+  e.m_rate = 30.0f;
+  e.m_burstCount = look.count;
+  e.m_lifetime = look.lifetime;
+  e.m_lifetimeRandom = 0.35f;
+  e.m_speed = look.speed;
+  e.m_speedRandom = 0.6f;
+  e.m_spread = 50.0f;
+  e.m_ring = kBurstRing;
+  e.m_gravity = look.gravity;
+  e.m_startSize = look.size;
   e.m_sizeRandom = 0.4f;
-  e.m_spin = 180.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 4.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.2f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color(colour);
+  e.m_spin = look.spin;
+  // Pops up big, then shrinks away.
+  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 6.0f}, {0.2f, 1.1f, 0.0f, 0.0f}, {1.0f, 0.3f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.55f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.set_start_color(look.colour);
   e.m_playOnStart = false;
   e.set_emission_enabled(false);
   return e;
+}
+
+// The new monster pops in from small with a squash and a stretch.
+void add_pop_in(eng::GameObject& root) {
+  auto& pop = root.add<C_PopIn>();
+  pop.mt_trans = &root.node();
+  pop.m_duration = 0.42f;
+  pop.m_groundY = scenery::kCharacterFeetY;
+  pop.ac_scaleX = Curve{{0.0f, 0.25f, 0.0f, 0.0f}, {0.45f, 1.18f, 0.0f, 0.0f}, {0.72f, 0.93f, 0.0f, 0.0f},
+                        {1.0f, 1.0f, 0.0f, 0.0f}};
+  pop.ac_scaleY = Curve{{0.0f, 0.2f, 0.0f, 0.0f}, {0.45f, 0.86f, 0.0f, 0.0f}, {0.72f, 1.07f, 0.0f, 0.0f},
+                        {1.0f, 1.0f, 0.0f, 0.0f}};
 }
 
 }  // namespace
@@ -108,6 +135,7 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
     BuiltCharacter c = build_character(w, &players, i, false);
     c.root->node().set_local_position({0.0f, 0.0f, kPlayerZ});
     box(*c.root, {1.1f, 1.95f}, {0.0f, -0.12f});
+    add_pop_in(*c.root);
     auto& anim = c.root->add<eng::Animator>();
     add_reactions(anim);
     auto& p = c.root->add<C_PlayerStart>();
@@ -139,9 +167,12 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
       &menu_button(w, buttons, "ButtonKiro", "btn_kiro", E_UIEnum::Kiro, {l.halfWidth - inset, top}).gameObject());
 
   auto& particles = node(w, "Burst", &menuObject);
-  meny.mp_particle.push_back(&burst(w, particles, "Sparks", "spark", {1.0f, 0.95f, 0.6f, 1.0f}, 2.3f, 0.1f));
-  meny.mp_particle.push_back(&burst(w, particles, "Stars", "star", {1.0f, 1.0f, 1.0f, 1.0f}, 1.8f, 0.14f));
-  meny.mp_particle.push_back(&burst(w, particles, "Hearts", "heart", {1.0f, 1.0f, 1.0f, 1.0f}, 1.4f, 0.13f));
+  const BurstLook looks[3] = {
+      {"Puffs", "puff", {1.0f, 1.0f, 1.0f, 0.95f}, 28, 0.9f, 0.36f, 0.75f, -0.2f, 40.0f},
+      {"Stars", "star", {1.0f, 1.0f, 1.0f, 1.0f}, 20, 2.0f, 0.17f, 0.9f, 0.8f, 220.0f},
+      {"Hearts", "heart", {1.0f, 1.0f, 1.0f, 1.0f}, 16, 1.3f, 0.16f, 1.05f, -0.6f, 60.0f},
+  };
+  for (const BurstLook& look : looks) meny.mp_particle.push_back(&burst(w, particles, look));
 
   meny.mg_bg = &bg;
   f.manager->mc_Meny = &meny;
