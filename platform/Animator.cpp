@@ -32,7 +32,8 @@ std::string_view Animator::current_clip() const {
 }
 
 void Animator::set_trigger(std::string_view name) {
-  report("trigger", Json{{"object", gameObject().path()}, {"trigger", std::string(name)}});
+  // The event is built only when someone listens: a trigger allocates nothing.
+  if (has_report_sink()) report("trigger", Json{{"object", gameObject().path()}, {"trigger", std::string(name)}});
   int found = -1;
   for (std::size_t i = 0; i < m_clips.size(); ++i)
     if (m_clips[i].name == name) found = static_cast<int>(i);

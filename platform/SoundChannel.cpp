@@ -26,12 +26,13 @@ void SoundChannel::play() {
     return;
   }
   Audio::instance().play(m_voice, *m_clip, m_loop, m_volume, gameObject().world().play_time());
-  report("sound", Json{{"op", "play"}, {"channel", gameObject().name()}, {"clip", m_clip->path()}});
+  // The event is built only when someone listens: playing allocates nothing.
+  if (has_report_sink()) report("sound", Json{{"op", "play"}, {"channel", gameObject().name()}, {"clip", m_clip->path()}});
 }
 
 void SoundChannel::stop() {
   Audio::instance().stop(m_voice);
-  report("sound", Json{{"op", "stop"}, {"channel", gameObject().name()}, {"clip", m_clip ? m_clip->path() : ""}});
+  if (has_report_sink()) report("sound", Json{{"op", "stop"}, {"channel", gameObject().name()}, {"clip", m_clip ? m_clip->path() : ""}});
 }
 
 bool SoundChannel::is_playing() const {
