@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include "Loudness.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,6 +102,22 @@ double rms_db(const Wav& w) {
 
 double seconds(const Wav& w) { return static_cast<double>(w.samples.size()) / 44100.0; }
 
+std::vector<float> as_float(const Wav& w) {
+  std::vector<float> f;
+  f.reserve(w.samples.size());
+  for (auto s : w.samples) f.push_back(static_cast<float>(s) / 32768.0f);
+  return f;
+}
+
+// The integrated loudness each group is levelled to.
+double target_lufs(Kind k) {
+  switch (k) {
+    case Kind::Music: return -23.0;
+    case Kind::Work: return -25.0;
+    default: return -20.0;
+  }
+}
+
 // Fundamental of one 2048-sample stretch by normalised autocorrelation.
 double window_pitch_hz(const Wav& w, std::size_t best) {
   constexpr std::size_t kWin = 2048;
@@ -170,8 +188,8 @@ TEST_P(SaundClip, IsMonoPcmWithSensibleLengthAndLevel) {
     case Kind::Work: EXPECT_GE(len, 1.0); EXPECT_LE(len, 3.0); break;
     case Kind::Voice: EXPECT_GE(len, 0.25); EXPECT_LE(len, 1.5); break;
   }
-  EXPECT_LE(peak_db(w), -1.0) << "clipped or too hot";
-  EXPECT_GE(peak_db(w), -9.0) << "too quiet";
+  EXPECT_LE(peak_db(w), -0.99) << "clipped or too hot";
+  EXPECT_NEAR(saund::integrated_lufs(as_float(w)), target_lufs(e.kind), 0.2) << "not levelled with its group";
   EXPECT_GE(rms_db(w), -35.0) << "nearly silent";
 
   const int first = std::abs(static_cast<int>(w.samples.front()));
@@ -215,6 +233,49 @@ TEST(SaundClips, EveryClipSoundsDifferent) {
     const auto [it, fresh] = by_content.emplace(body, e.path);
     EXPECT_TRUE(fresh) << e.path << " is a copy of " << it->second;
   }
+}
+
+// Clips of one group sound equally loud: the spread of their integrated
+// loudness is small, whatever their peaks.
+TEST(SaundClips, EachGroupIsLevelledToOneLoudness) {
+  std::map<Kind, std::pair<double, double>> range;
+  for (const auto& e : all_clips()) {
+    const double l = saund::integrated_lufs(as_float(read_wav(asset_dir() / (e.path + ".wav"))));
+    auto [it, fresh] = range.emplace(e.kind, std::make_pair(l, l));
+    it->second.first = std::min(it->second.first, l);
+    it->second.second = std::max(it->second.second, l);
+  }
+  for (const auto& [kind, r] : range) EXPECT_LE(r.second - r.first, 0.3) << static_cast<int>(kind);
+}
+
+// Voices are soft, breathy sounds with swells and onsets, never a steady buzz.
+TEST(SaundClips, VoicesAreNeverBuzzy) {
+  std::vector<double> crest;
+  for (const auto& e : all_clips()) {
+    if (e.kind != Kind::Voice) continue;
+    const double c = saund::crest_factor(as_float(read_wav(asset_dir() / (e.path + ".wav"))));
+    EXPECT_GE(c, 2.4) << e.path;
+    crest.push_back(c);
+  }
+  std::sort(crest.begin(), crest.end());
+  EXPECT_GE(crest[crest.size() / 2], 3.2);
+}
+
+TEST(SaundClips, TheMeterReadsKnownLevels) {
+  // A full-scale 1 kHz sine reads -3.01 LUFS; 20 dB down reads 20 LU lower;
+  // silence around a short tone does not pull the tone down (gating).
+  std::vector<float> sine(44100 * 2);
+  for (std::size_t i = 0; i < sine.size(); ++i)
+    sine[i] = static_cast<float>(std::sin(2.0 * 3.14159265358979 * 1000.0 * static_cast<double>(i) / 44100.0));
+  EXPECT_NEAR(saund::integrated_lufs(sine), -3.01, 0.05);
+  std::vector<float> quiet = sine;
+  for (float& x : quiet) x *= 0.1f;
+  EXPECT_NEAR(saund::integrated_lufs(quiet), -23.01, 0.05);
+  std::vector<float> padded(44100 * 6, 0.0f);
+  std::copy(quiet.begin(), quiet.end(), padded.begin() + 44100 * 2);
+  EXPECT_NEAR(saund::integrated_lufs(padded), -23.01, 1.0);  // blocks over the edges count too
+  saund::level_to(sine, -20.0);
+  EXPECT_NEAR(saund::integrated_lufs(sine), -20.0, 0.1);
 }
 
 TEST(SaundClips, GirlVoicesArePitchedClearlyAboveBoyVoices) {

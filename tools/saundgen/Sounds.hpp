@@ -20,6 +20,10 @@ std::vector<ClipRecipe> click_recipes();
 std::vector<ClipRecipe> work_recipes();
 std::vector<ClipRecipe> voice_recipes();
 
+// Integrated loudness every clip of a group is levelled to (LUFS): clicks
+// and voices -20, the tools' work loops -25, the music -23.
+double group_lufs(const std::string& path);
+
 // All clips in a fixed order: music, clicks, work sounds, voices.
 std::vector<ClipRecipe> all_recipes();
 

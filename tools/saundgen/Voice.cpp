@@ -26,8 +26,8 @@ Formants vowel_formants(char v) {
     case 'U': return {{560, 1410, 3310}, {90, 130, 220}, 0.9f};     // "uh" in book
     case 'u': return {{430, 1170, 3260}, {70, 120, 220}, 0.8f};     // "oo"
     case 'V': return {{850, 1590, 3360}, {100, 140, 230}, 1.0f};    // "uh"
-    case 'm': return {{280, 1300, 2700}, {60, 500, 700}, 0.55f};    // closed-mouth hum
-    case 'n': return {{300, 1700, 2800}, {60, 450, 650}, 0.55f};
+    case 'm': return {{280, 1300, 2700}, {120, 500, 700}, 0.55f};   // closed-mouth hum
+    case 'n': return {{300, 1700, 2800}, {120, 450, 650}, 0.55f};
     case 'l': return {{380, 1200, 2900}, {80, 200, 300}, 0.6f};
     case 'w': return {{330, 800, 2800}, {70, 150, 300}, 0.55f};
     case 'y': return {{300, 3200, 3800}, {70, 150, 250}, 0.6f};
@@ -38,7 +38,8 @@ Formants vowel_formants(char v) {
 
 // Rosenberg glottal pulse over one period (phase 0..1).
 float glottal(float ph) {
-  constexpr float kOpen = 0.42f, kClose = 0.16f;
+  // A long, gentle closing keeps the upper harmonics soft: a voice, not a buzz.
+  constexpr float kOpen = 0.45f, kClose = 0.3f;
   if (ph < kOpen) return 0.5f - 0.5f * std::cos(kPi * ph / kOpen);
   if (ph < kOpen + kClose) return std::cos(0.5f * kPi * (ph - kOpen) / kClose);
   return 0;
@@ -102,7 +103,7 @@ Buffer render_voice(const std::vector<VoiceKey>& keys_in, const VoiceTone& tone)
   Drift jitter(tone.seed * 13 + 5, 9.0f), shimmer(tone.seed * 17 + 11, 12.0f);
   Resonator res[3];
   OnePole tilt, breath_hp, aspiration_hp;
-  tilt.set(5500.0f);
+  tilt.set(3800.0f);
   breath_hp.set(900.0f);
   aspiration_hp.set(700.0f);
   float phase = 0, prev_glottal = 0, vib_phase = 0;

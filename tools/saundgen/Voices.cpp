@@ -23,10 +23,12 @@ void giggle(Utterance& u) {
     u.syl(0.13f * static_cast<float>(i), 'h', 'i', s, s - 1.0f, 0.065f);
   }
 }
-// 2 "Mmm": a contented hum that wavers up and down.
+// 2 "Mmm": a contented hum that wavers up and down
 void hum(Utterance& u) {
-  u.key(0.0f, 'm', 0, 0, 0).key(0.05f, 'm', 0, 0.9f, 0.02f).key(0.25f, 'm', 2, 1, 0.02f);
-  u.key(0.45f, 'm', -1, 0.9f, 0.02f).key(0.6f, 'm', 1, 0.85f, 0.02f).key(0.78f, 'm', -2, 0, 0);
+  // in three soft swells, breathing between them
+  u.key(0.0f, 'm', 0, 0, 0.04f).key(0.08f, 'm', 0, 0.7f, 0.05f).key(0.2f, 'm', 1, 0.3f, 0.08f);
+  u.key(0.34f, 'm', 2, 1, 0.04f).key(0.48f, 'm', 0, 0.25f, 0.08f).key(0.62f, 'm', 1, 0.7f, 0.05f);
+  u.key(0.8f, 'm', -2, 0, 0.03f);
 }
 // 3 "Oh!": short and surprised, leaping up.
 void oh(Utterance& u) { u.syl(0.0f, 'h', 'o', 2, 8, 0.2f); }
@@ -85,7 +87,7 @@ Buffer emotion(int id, bool boy) {
   VoiceTone tone;
   tone.base_hz = boy ? 265.0f : 420.0f;
   tone.formant_scale = boy ? 0.96f : 1.1f;
-  tone.breath = boy ? 0.07f : 0.1f;
+  tone.breath = boy ? 0.12f : 0.15f;  // a little breath in every voiced sound
   tone.vibrato = boy ? 0.012f : 0.016f;
   tone.vibrato_hz = boy ? 5.4f : 6.2f;
   tone.seed = 300 + static_cast<std::uint64_t>(id) + (boy ? 100u : 0u);

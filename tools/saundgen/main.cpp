@@ -6,9 +6,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Loudness.hpp"
 #include "Sounds.hpp"
 
 namespace saund {
+
+double group_lufs(const std::string& path) {
+  if (path.rfind("Saund/WorkInstrument/", 0) == 0) return -25.0;  // under the voice and the clicks
+  if (path == "Saund/BG") return -23.0;                          // a bed under everything
+  return -20.0;                                                  // clicks and voices
+}
 
 std::vector<ClipRecipe> all_recipes() {
   std::vector<ClipRecipe> all = {{"Saund/BG", make_music, true}};
@@ -32,7 +39,8 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const auto& recipe : saund::all_recipes()) {
     if (recipe.path.rfind(only, 0) != 0) continue;
-    const saund::Buffer clip = recipe.make();
+    saund::Buffer clip = recipe.make();
+    saund::level_to(clip, saund::group_lufs(recipe.path));
     const std::filesystem::path file = std::filesystem::path(out_dir) / (recipe.path + ".wav");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
@@ -43,9 +51,10 @@ int main(int argc, char** argv) {
     }
     if (verbose) {
       const float peak = saund::peak_of(clip), rms = saund::rms_of(clip);
-      std::printf("%-34s %6.2f s  peak %6.1f dB  rms %6.1f dB%s\n", recipe.path.c_str(),
+      std::printf("%-34s %6.2f s  peak %6.1f dB  rms %6.1f dB  %6.1f LUFS  crest %4.2f%s\n", recipe.path.c_str(),
                   static_cast<double>(clip.size()) / saund::kRate, 20.0 * std::log10(peak + 1e-9f),
-                  20.0 * std::log10(rms + 1e-9f), recipe.loops ? "  loop" : "");
+                  20.0 * std::log10(rms + 1e-9f), saund::integrated_lufs(clip), saund::crest_factor(clip),
+                  recipe.loops ? "  loop" : "");
     }
   }
   return failures == 0 ? 0 : 1;
