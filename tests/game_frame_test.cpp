@@ -455,3 +455,24 @@ TEST(GameButtons, BorderAtAnchorFiveSitsAtTheRightPixelColumn) {
     EXPECT_EQ(o.node().position().x, 0.0f);
   }
 }
+
+TEST(SoundBoard, ALongWorkSoundPlaysOnceAndLoopsUntilStopped) {
+  Recorder rec;
+  Game g;
+  g.frames(1);
+  auto& s = *C_Saund::mc_this;
+  EXPECT_TRUE(s.ma_workInstrument->loop());
+  rec.clear();
+  bool gap = false;
+  for (int f = 0; f < 60 * 10; ++f) {  // ten seconds of showering: several clip lengths
+    s.f_WorkInstrument(1);
+    g.frames(1);
+    gap = gap || !s.ma_workInstrument->is_playing();
+  }
+  EXPECT_FALSE(gap);
+  EXPECT_EQ(rec.count_sound("Saund/WorkInstrument/Shower"), 1);
+  s.f_StopInstrument();
+  EXPECT_FALSE(s.ma_workInstrument->is_playing());
+  s.f_WorkInstrument(3);
+  EXPECT_EQ(s.ma_workInstrument->clip()->path(), "Saund/WorkInstrument/Hairdryer");
+}

@@ -88,7 +88,9 @@ FrameRefs build_frame(eng::World& w, const Layout& l) {
   f.saund = &saundObject.add<C_Saund>();
   f.saund->ma_bg = &channel(w, saundObject, "BG", true, 0.45f);
   f.saund->ma_ui = &channel(w, saundObject, "UI", false, 0.8f);
-  f.saund->ma_workInstrument = &channel(w, saundObject, "WorkInstrument", false, 0.6f);
+  // The work sounds are seamless loops and the channel loops them, so a tool
+  // working for a long time never drops out between two plays.
+  f.saund->ma_workInstrument = &channel(w, saundObject, "WorkInstrument", true, 0.6f);
   f.saund->ma_player = &channel(w, saundObject, "Player", false, 0.9f);
 
   auto& uiObject = node(w, "UIController", nullptr);
