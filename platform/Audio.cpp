@@ -15,6 +15,17 @@ namespace eng {
 
 namespace {
 int mixer_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+int g_effectChannels = 2;  // set while no channel mixes (device open)
+
+// Runs on the audio thread for every block a channel mixes.
+void SDLCALL ramp_effect(int, void* stream, int len, void* udata) {
+  const int frames = len / static_cast<int>(sizeof(std::int16_t)) / g_effectChannels;
+  static_cast<GainRamp*>(udata)->process(static_cast<std::int16_t*>(stream), frames, g_effectChannels);
+}
+
+// Long enough for the fade and one mixing block after it.
+constexpr int kExpireMs = Audio::kFadeMs + 60;
 }  // namespace
 
 Audio& Audio::instance() {
@@ -35,8 +46,16 @@ bool Audio::open_device() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_AllocateChannels(static_cast<int>(std::max<std::size_t>(m_voices.size(), 8)));
+  int freq = 44100, channels = 2;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&freq, &format, &channels);
+  m_fadeFrames = std::max(1, freq * kFadeMs / 1000);
+  m_deviceChannels = std::max(1, channels);
+  g_effectChannels = m_deviceChannels;
+  m_rampable = format == AUDIO_S16SYS;
+  if (!m_rampable) log_warning("Sound: the device does not mix 16-bit samples; clips are cut without a fade");
   m_device = true;
+  allocate_channels();
   // Voices that were playing silently go quiet; they restart on their next play.
   for (auto& v : m_voices) v.playing = false;
   return true;
@@ -63,25 +82,35 @@ const AudioClip* Audio::clip(std::string_view path) {
   return raw;
 }
 
+void Audio::allocate_channels() {
+  if (!m_device) return;
+  const int needed = std::max(16, channel_of(static_cast<int>(m_voices.size()), 0));
+  if (Mix_AllocateChannels(-1) < needed) Mix_AllocateChannels(needed * 2);
+}
+
 int Audio::open_voice() {
-  for (std::size_t i = 0; i < m_voices.size(); ++i)
-    if (!m_voices[i].used) {
-      m_voices[i] = Voice{};
-      m_voices[i].used = true;
-      return static_cast<int>(i);
-    }
-  m_voices.push_back(Voice{});
-  m_voices.back().used = true;
-  if (m_device && Mix_AllocateChannels(-1) < static_cast<int>(m_voices.size()))
-    Mix_AllocateChannels(static_cast<int>(m_voices.size()) * 2);
-  return static_cast<int>(m_voices.size() - 1);
+  std::size_t i = 0;
+  while (i < m_voices.size() && m_voices[i].used) ++i;
+  if (i == m_voices.size()) m_voices.emplace_back();
+  Voice& v = m_voices[i];
+  v.clip = nullptr;
+  v.playing = false;
+  v.loop = false;
+  v.volume = 1.0f;
+  v.side = 0;
+  v.used = true;
+  for (auto& r : v.ramps)
+    if (!r) r = std::make_unique<GainRamp>();
+  allocate_channels();
+  return static_cast<int>(i);
 }
 
 void Audio::close_voice(int voice) {
   Voice* v = voice_at(voice);
   if (!v) return;
   stop(voice);
-  *v = Voice{};
+  v->used = false;
+  v->clip = nullptr;
 }
 
 Audio::Voice* Audio::voice_at(int voice) {
@@ -106,25 +135,49 @@ void Audio::play(int voice, const AudioClip& clip, bool loop, float volume, doub
     v->playing = false;
     return;
   }
-  Mix_HaltChannel(voice);
-  Mix_Volume(voice, mixer_volume(volume));
-  if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+  // The clip playing now fades out on its channel; the new one starts on
+  // the other, fading in if it replaces a sound, straight in on silence.
+  const int old = channel_of(voice, v->side);
+  const bool replacing = Mix_Playing(old) != 0;
+  if (replacing) fade_out(voice, *v);
+  v->side = 1 - v->side;
+  const int ch = channel_of(voice, v->side);
+  Mix_HaltChannel(ch);  // a fade still running there from an earlier replace ends now
+  GainRamp& ramp = *v->ramps[static_cast<std::size_t>(v->side)];
+  if (m_rampable) {
+    ramp.set_length(m_fadeFrames);
+    ramp.request(replacing ? GainRamp::Request::FadeIn : GainRamp::Request::Open);
+    Mix_RegisterEffect(ch, ramp_effect, nullptr, &ramp);
+  }
+  Mix_Volume(ch, mixer_volume(volume));
+  if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
     log_warning("Sound: cannot play " + clip.path() + " (" + Mix_GetError() + ")");
     v->playing = false;
   }
+}
+
+void Audio::fade_out(int voice, Voice& v) {
+  const int ch = channel_of(voice, v.side);
+  if (!Mix_Playing(ch)) return;
+  if (!m_rampable) {
+    Mix_HaltChannel(ch);
+    return;
+  }
+  v.ramps[static_cast<std::size_t>(v.side)]->request(GainRamp::Request::FadeOut);
+  Mix_ExpireChannel(ch, kExpireMs);
 }
 
 void Audio::stop(int voice) {
   Voice* v = voice_at(voice);
   if (!v) return;
   v->playing = false;
-  if (m_device) Mix_HaltChannel(voice);
+  if (m_device) fade_out(voice, *v);
 }
 
 bool Audio::is_playing(int voice, double now) const {
   const Voice* v = voice_at(voice);
   if (!v || !v->playing || !v->clip) return false;
-  if (m_device) return Mix_Playing(voice) != 0;
+  if (m_device) return Mix_Playing(channel_of(voice, v->side)) != 0;
   return v->loop || now < v->start + v->clip->length();
 }
 
@@ -132,7 +185,7 @@ void Audio::set_volume(int voice, float volume) {
   Voice* v = voice_at(voice);
   if (!v) return;
   v->volume = volume;
-  if (m_device) Mix_Volume(voice, mixer_volume(volume));
+  if (m_device) Mix_Volume(channel_of(voice, v->side), mixer_volume(volume));
 }
 
 }  // namespace eng

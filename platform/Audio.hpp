@@ -3,11 +3,14 @@
 // SDL2_mixer. Without one (headless runs, or no device) it is a silent timed
 // mixer: a voice "plays" its clip for the clip's true length in play time,
 // so is-playing answers as it would with a device.
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/GainRamp.hpp"
 
 namespace eng {
 
@@ -32,9 +35,12 @@ class Audio {
   int open_voice();
   void close_voice(int voice);
   // Starts clip on the voice from its beginning at play time `now`,
-  // replacing what the voice was playing. `loop` holds until the next play.
+  // replacing what the voice was playing, which fades out over kFadeMs while
+  // the new clip fades in. `loop` holds until the next play.
   void play(int voice, const AudioClip& clip, bool loop, float volume, double now);
+  // Fades the playing clip out over kFadeMs.
   void stop(int voice);
+  static constexpr int kFadeMs = 8;
   bool is_playing(int voice, double now) const;
   void set_volume(int voice, float volume);
 
@@ -44,6 +50,9 @@ class Audio {
 
  private:
   Audio() = default;
+  // With a device each voice mixes on two channels, 2 v and 2 v + 1: a new
+  // clip starts on the one that is free while the old one fades out on the
+  // other, each through its own gain ramp.
   struct Voice {
     const AudioClip* clip = nullptr;
     double start = 0.0;
@@ -51,13 +60,22 @@ class Audio {
     bool loop = false;
     bool playing = false;
     bool used = false;
+    int side = 0;  // which of its two channels plays the current clip
+    std::array<std::unique_ptr<GainRamp>, 2> ramps{};
   };
+  static int channel_of(int voice, int side) { return 2 * voice + side; }
+  // Fades the voice's current clip out and lets its channel go quiet.
+  void fade_out(int voice, Voice& v);
+  void allocate_channels();
   Voice* voice_at(int voice);
   const Voice* voice_at(int voice) const;
 
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
   std::vector<Voice> m_voices;
   bool m_device = false;
+  int m_fadeFrames = 1;  // the fade's length in the device's sample frames
+  int m_deviceChannels = 2;
+  bool m_rampable = false;  // the device mixes 16-bit samples, which the ramps scale
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 // Sound channels on the silent timed mixer, clip loading by resource path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +17,7 @@
 #include "platform/AudioClip.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Fields.hpp"
+#include "platform/GainRamp.hpp"
 #include "platform/Report.hpp"
 #include "platform/SoundChannel.hpp"
 #include "platform/World.hpp"
@@ -268,3 +271,49 @@ TEST(AudioClipLoad, UndecodableFileThrowsAssetError) {
 }
 
 }  // namespace
+
+// --- the fade a replaced or stopped clip gets --------------------------------
+
+TEST(GainRamp, FadesOutAStoppedClipWithoutAStepAndStaysSilent) {
+  eng::GainRamp ramp;
+  ramp.set_length(353);  // 8 ms at 44.1 kHz
+  std::vector<std::int16_t> block(2 * 1024, 20000);  // stereo, a full-level plateau
+  ramp.process(block.data(), 1024, 2);
+  EXPECT_EQ(block.front(), 20000);  // open: untouched
+  std::fill(block.begin(), block.end(), 20000);
+  ramp.request(eng::GainRamp::Request::FadeOut);
+  ramp.process(block.data(), 1024, 2);
+  int largest = 0;
+  for (std::size_t i = 2; i < block.size(); i += 2) {
+    largest = std::max(largest, std::abs(block[i] - block[i - 2]));
+    EXPECT_EQ(block[i], block[i + 1]);  // both sides alike
+  }
+  EXPECT_LE(largest, 20000 / 353 + 1);
+  EXPECT_EQ(block[2 * 353], 0);
+  EXPECT_EQ(block.back(), 0);
+  EXPECT_TRUE(ramp.silent());
+  std::fill(block.begin(), block.end(), 20000);
+  ramp.process(block.data(), 1024, 2);  // the next block too
+  EXPECT_EQ(*std::max_element(block.begin(), block.end()), 0);
+}
+
+TEST(GainRamp, FadesInAReplacingClipAndOpensFully) {
+  eng::GainRamp ramp;
+  ramp.set_length(100);
+  ramp.request(eng::GainRamp::Request::FadeIn);
+  std::vector<std::int16_t> block(300, -10000);  // mono
+  ramp.process(block.data(), 300, 1);
+  EXPECT_GT(block[0], -200);
+  for (std::size_t i = 1; i < 100; ++i) EXPECT_LE(block[i], block[i - 1]);
+  EXPECT_EQ(block[150], -10000);
+  EXPECT_FLOAT_EQ(ramp.gain(), 1.0f);
+  // A fade-out requested part way through a fade-in starts where the gain is.
+  ramp.request(eng::GainRamp::Request::FadeIn);
+  std::vector<std::int16_t> a(50, 10000);
+  ramp.process(a.data(), 50, 1);
+  ramp.request(eng::GainRamp::Request::FadeOut);
+  std::vector<std::int16_t> b(100, 10000);
+  ramp.process(b.data(), 100, 1);
+  EXPECT_LE(std::abs(b[0] - a[49]), 10000 / 100 * 2 + 1);
+  EXPECT_EQ(b[60], 0);
+}
