@@ -2,6 +2,7 @@
 // table slots, the sparkle and pointer follower, the bubble pool and the
 // tool objects (washing tools with their pictures and effects; the other
 // tools' objects with their pictures, for their components to join).
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -30,13 +31,14 @@ namespace {
 using eng::Curve;
 
 constexpr int kInstruments = 18;
-constexpr int kBubles = 24;
+constexpr int kBubles = 96;
 // Depths: icons lie on the table (z -1), tool pictures hover above the hair,
 // bubbles sit in front of the character.
 constexpr float kIconZ = -1.5f;
 constexpr float kToolZ = -2.5f;
 constexpr float kBubleZ = -0.5f;
-constexpr float kIconY = -0.93f;  // the icons' resting height on the table front
+constexpr float kIconY = -0.93f;   // the icons' resting height on the table front
+constexpr float kCurtain = 0.45f;  // the curtains cover this much of each screen side
 
 // Which instruments each of the first four table slots holds, left to right.
 const std::array<std::vector<int>, 4> kSlots{{{0, 1, 2, 4}, {3, 5, 7}, {6, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}}};
@@ -121,10 +123,10 @@ C_Particle& build_particle(eng::World& w) {
   return p;
 }
 
-C_InstrumentButton& build_icon(eng::World& w, eng::GameObject& slot, int id, float x) {
+C_InstrumentButton& build_icon(eng::World& w, eng::GameObject& slot, int id, float x, float width) {
   const std::string name = "Instrument_" + std::to_string(id);
   auto& root = node(w, name.c_str(), &slot, {x, 0.0f, 0.0f});
-  box(root, {0.42f, 0.46f}, {0.0f, 0.02f});
+  box(root, {std::min(0.42f, width), 0.46f}, {0.0f, 0.02f});
   auto& b = root.add<C_InstrumentButton>();
   b.m_idInstrumet = id;
   auto& shadow = sprite(w, "Shadow", &root, "instrument_shadow", {0.0f, -0.2f, 0.05f});
@@ -172,7 +174,7 @@ C_BubleController& build_bubles(eng::World& w) {
     auto& view = sprite(w, name.c_str(), &pool, "bubble_0", {}, {0.0f, 0.0f, 1.0f});
     auto& o = view.gameObject();
     o.set_tag("Buble");
-    o.add<eng::CircleCollider2D>(0.085f);
+    o.add<eng::CircleCollider2D>(0.11f);
     o.add<C_Buble>();
     c.mt_bubleTransform.push_back(&o.node());
     c.ms_bubleSpriteRenderer.push_back(&view);
@@ -197,14 +199,14 @@ eng::GameObject& build_shower(eng::World& w) {
   auto& e = emitter(w, o, "Water", "drop", {0.0f, 0.2f, -0.05f});
   e.node().set_local_rotation(eng::rotation_z(180.0f));
   e.m_maxParticles = 160;
-  e.m_rate = 70.0f;
+  e.m_rate = 90.0f;
   e.m_lifetime = 0.55f;
   e.m_lifetimeRandom = 0.3f;
   e.m_speed = 1.3f;
   e.m_speedRandom = 0.35f;
   e.m_spread = 34.0f;
   e.m_gravity = 3.0f;
-  e.m_startSize = 0.075f;
+  e.m_startSize = 0.1f;
   e.m_sizeRandom = 0.45f;
   e.m_sizeOverLife = Curve{{0.0f, 0.5f, 0.0f, 3.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}};
   e.m_alphaOverLife = Curve{{0.0f, 0.9f, 0.0f, 0.0f}, {0.75f, 0.85f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
@@ -239,7 +241,8 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameOb
   panel.mC_BubleController = &build_bubles(w);
 
   // The slot holders: slot i is a screen further on (the table is scrolled
-  // there later); icons spread evenly over the slot's width.
+  // there later); icons spread evenly over the slot's width, clear of the
+  // curtains at the screen's sides.
   const float cx = l.halfWidth;
   const float slotWidth = 2.0f * cx;
   std::array<C_InstrumentButton*, kInstruments> icons{};
@@ -248,10 +251,10 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameOb
     auto& slot = node(w, name.c_str(), &stage, {cx + slotWidth * static_cast<float>(s), kIconY, kIconZ});
     const auto& ids = kSlots[s];
     const float n = static_cast<float>(ids.size());
-    const float step = std::min(slotWidth / n, 1.1f);
+    const float step = std::min((slotWidth - 2.0f * kCurtain) / n, 1.1f);
     for (std::size_t k = 0; k < ids.size(); ++k) {
       const float x = (static_cast<float>(k) - (n - 1.0f) * 0.5f) * step;
-      icons[static_cast<std::size_t>(ids[k])] = &build_icon(w, slot, ids[k], x);
+      icons[static_cast<std::size_t>(ids[k])] = &build_icon(w, slot, ids[k], x, step);
     }
   }
   for (C_InstrumentButton* b : icons) panel.c_instrumentButton.push_back(b);

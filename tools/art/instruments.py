@@ -3,7 +3,7 @@ hand), their shadow and glare, the water drop and the bubble tints. Run from the
 repository root:
 
     python3 tools/art/instruments.py            # writes assets/art/<sprite>.svg
-    python3 tools/art/instruments.py sheet      # also /tmp/wash/instruments.svg, a contact sheet
+    python3 tools/art/instruments.py sheet F.svg   # also F.svg: every icon by table slot (for svgsheet)
 
 Units: 100 SVG user units = 1 world unit; every sprite's pivot is the user-space
 origin, the middle of the icon. The eight colour sprays are one picture,
@@ -274,14 +274,15 @@ def drop():
 
 
 def bubble(k, tint, rim):
-    d = Doc(-10, -10, 20, 20)
-    g = d.radial([(0, '#ffffff', 0.12), (0.7, tint, 0.3), (0.92, rim, 0.65), (1, '#ffffff', 0.9)], 0, 0, 9)
-    d.add(f'<circle cx="0" cy="0" r="9" fill="{g}" stroke="{dark(tint, 0.25)}" stroke-width="0.9" stroke-opacity="0.8"/>')
-    d.add('<path d="M-5.8,-2.2 A6.4,6.4 0 0 1 -1.8,-6.1" fill="none" stroke="#ffffff" stroke-width="1.8" '
+    """A soap bubble, 0.26 wide: clear middle, tinted rim, a window highlight."""
+    d = Doc(-13, -13, 26, 26)
+    g = d.radial([(0, '#ffffff', 0.2), (0.62, tint, 0.42), (0.88, rim, 0.78), (1, '#ffffff', 0.95)], 0, 0, 12)
+    d.add(f'<circle cx="0" cy="0" r="12" fill="{g}" stroke="{dark(tint, 0.35)}" stroke-width="1.2" stroke-opacity="0.85"/>')
+    d.add('<path d="M-7.8,-3 A8.6,8.6 0 0 1 -2.4,-8.2" fill="none" stroke="#ffffff" stroke-width="2.4" '
           'stroke-linecap="round" stroke-opacity="0.95"/>')
-    d.add('<circle cx="-6.1" cy="0.4" r="0.9" fill="#ffffff" fill-opacity="0.9"/>')
-    d.add(f'<path d="M3.4,5.6 A6.6,6.6 0 0 0 6,2.8" fill="none" stroke="{light(rim, 0.3)}" stroke-width="1.1" '
-          'stroke-linecap="round" stroke-opacity="0.8"/>')
+    d.add('<circle cx="-8.2" cy="0.6" r="1.2" fill="#ffffff" fill-opacity="0.95"/>')
+    d.add(f'<path d="M4.6,7.6 A8.8,8.8 0 0 0 8,3.8" fill="none" stroke="{light(rim, 0.2)}" stroke-width="1.5" '
+          'stroke-linecap="round" stroke-opacity="0.9"/>')
     d.write(f'bubble_{k}', ART)
 
 
@@ -297,22 +298,35 @@ def build_all():
     bubble(2, '#e6dcff', '#ffe6b0')
 
 
-def sheet(out='/tmp/wash/instruments.svg'):
-    """All icons on a table-coloured strip, sprays in four colours, for a look."""
-    names = [f'instrument_{i}' for i in range(10)] + ['instrument_spray', 'instrument_glare', 'bubble_0', 'drop']
+def sheet(out):
+    """All eighteen icons as they lie on the table, the sprays in their eight hair
+    colours, one row per table slot, on the table's colour: an SVG for svgsheet."""
+    from hairdo import TONES
+    spray = open(os.path.join(ROOT, ART, 'instrument_spray.svg')).read()
+    slots = [[0, 1, 2, 4], [3, 5, 7], [6, 8, 9], list(range(10, 18))]
     parts = []
-    for k, n in enumerate(names):
-        body = open(os.path.join(ROOT, ART, n + '.svg')).read()
-        inner = body[body.index('>', body.index('<svg')) + 1:body.rindex('</svg>')]
-        inner = inner.replace('id="', f'id="s{k}').replace('url(#', f'url(#s{k}')
-        parts.append(f'<g transform="translate({30 + (k % 7) * 56} {30 + (k // 7) * 56})">{inner}</g>')
-    os.makedirs(os.path.dirname(out), exist_ok=True)
+    for row, ids in enumerate(slots):
+        for col, i in enumerate(ids):
+            if i < 10:
+                body = open(os.path.join(ROOT, ART, f'instrument_{i}.svg')).read()
+            else:
+                b, sh, hi = TONES[i - 10]
+                body = spray
+                for src, dst in (('#ff00ff', b), ('#b000b0', sh), ('#ff99ff', hi)):
+                    body = body.replace(src, dst)
+            inner = body[body.index('>', body.index('<svg')) + 1:body.rindex('</svg>')]
+            inner = inner.replace('id="', f'id="s{i}_').replace('url(#', f'url(#s{i}_')
+            x, y = 35 + col * 60, 32 + row * 62
+            parts.append(f'<ellipse cx="{x}" cy="{y + 21}" rx="20" ry="4.6" fill="{OL}" fill-opacity="0.18"/>'
+                         f'<g transform="translate({x} {y})">{inner}</g>')
+    w, h = 35 + 8 * 60 - 25, 32 + 4 * 62 - 30
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, 'w') as fh:
-        fh.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="392" height="116" viewBox="0 0 392 116">'
-                 f'<rect width="392" height="116" fill="#ffe8ee"/>{"".join(parts)}</svg>\n')
+        fh.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+                 f'<rect width="{w}" height="{h}" fill="#ffe2ea"/>{"".join(parts)}</svg>\n')
 
 
 if __name__ == '__main__':
     build_all()
-    if 'sheet' in sys.argv[1:]:
-        sheet()
+    if len(sys.argv) > 2 and sys.argv[1] == 'sheet':
+        sheet(sys.argv[2])

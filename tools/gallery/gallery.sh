@@ -38,10 +38,16 @@ SHOTS=(
   "salon/rabbit         700  18 salon-rabbit.jsonl     --size 640x360"
   "salon/scarecrow      700  8  salon-scarecrow.jsonl  --size 640x360"
   "salon/vampi          700  4  salon-vampi.jsonl      --size 640x360"
+  # The instrument table with the shower chosen, lifted and sparkling; the
+  # washing tools at work.
+  "gallery/table        592  1  salon-table.jsonl"
+  "gallery/shampoo      775  18 salon-shampoo.jsonl"
+  "gallery/shower       855  18 salon-shower.jsonl"
+  "gallery/towel        580  17 salon-towel.jsonl"
 )
 
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target frizzle >/dev/null
+cmake --build "$build" -j"$(nproc)" --target frizzle svgsheet >/dev/null
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p "$out"
 
@@ -57,3 +63,15 @@ for line in "${SHOTS[@]}"; do
   "$build/frizzle" "${args[@]}"
   echo "$out/$name.png"
 done
+
+# Every instrument icon as it lies on the table, one row per table slot (the
+# later slots scroll into view in the game).
+name="gallery/instruments"
+if [ $# -eq 0 ] || [[ "$wanted" == *" $name "* ]]; then
+  sheet="$(mktemp --suffix .svg)"
+  python3 tools/art/instruments.py sheet "$sheet"
+  mkdir -p "$out/gallery"
+  "$build/svgsheet" "$out/$name.png" 200 "$sheet" >/dev/null
+  rm -f "$sheet"
+  echo "$out/$name.png"
+fi
