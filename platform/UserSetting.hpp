@@ -1,0 +1,22 @@
+#pragma once
+// A setting that stays outside the source and the authored content (an
+// access token): taken from an environment variable, else from a file in
+// the user's config folder ($XDG_CONFIG_HOME/frizzle/, when XDG_CONFIG_HOME
+// is absolute, else ~/.config/frizzle/). Surrounding white space is
+// dropped. Nothing here logs the value.
+#include <optional>
+#include <string>
+
+namespace eng {
+
+class UserSetting {
+ public:
+  // The variable's value when it is set and not empty, else the file's
+  // text when the file exists and holds something, else nothing.
+  static std::optional<std::string> read(const char* envName, const char* fileName);
+  // Where `fileName` is looked for; empty when neither XDG_CONFIG_HOME nor
+  // HOME gives a place.
+  static std::string file_path(const char* fileName);
+};
+
+}  // namespace eng
