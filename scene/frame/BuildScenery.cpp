@@ -17,17 +17,21 @@ using eng::Curve;
 namespace s = scenery;
 
 void build_window(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
-  if (at.windowSprites) sprite(w, "WindowSky", &parent, "window_sky", {at.windowX, at.windowY, at.z + s::kSkyDz});
-  auto& skyNode = node(w, "Sky", &parent, {at.skyNodeX, at.skyNodeY, at.z + s::kSkyNodeDz},
-                       {s::kSkyNodeScaleX, s::kSkyNodeScaleY, 1.0f});
+  auto& window = node(w, "Window", &parent);
+  if (at.windowSprites) sprite(w, "WindowSky", &window, "window_sky", {at.windowX, at.windowY, at.z + at.skyDz});
+  auto& skyNode = node(w, "Sky", &window, {at.skyNodeX, at.skyNodeY, at.z + at.skyNodeDz},
+                       {at.skyNodeScaleX, s::kSkyNodeScaleY, 1.0f});
   auto& sky = skyNode.add<C_Sky>();
   for (const auto& c : s::cloudStarts()) {
     auto& cloud = sprite(w, c.sprite, &skyNode, c.sprite, {c.x, c.y, -0.1f},
-                         {s::kCloudLocalScaleX, s::kCloudLocalScaleY, 1.0f});
+                         {at.cloudScale / at.skyNodeScaleX, at.cloudScale / s::kSkyNodeScaleY, 1.0f});
     sky.mt_cloud.push_back(&cloud.gameObject().node());
   }
+  if (at.windowPatch)
+    sprite(w, "WindowWall", &window, at.windowPatch, {at.windowX, at.windowY, at.z + s::kFrameDz + 0.04f});
   if (at.windowSprites)
-    sprite(w, "WindowFrame", &parent, "window_frame", {at.windowX, at.windowY, at.z + s::kFrameDz});
+    sprite(w, "WindowFrame", &window, "window_frame", {at.windowX, at.windowY, at.z + s::kFrameDz});
+  if (!at.windowShown) window.set_active(false);
 }
 
 void build_clock(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {
@@ -102,6 +106,8 @@ void build_lights(eng::World& w, const s::RoomScenery& at, eng::GameObject& pare
   lights.ms_spriteRenderer_0 = glows[0];
   lights.ms_spriteRenderer_1 = glows[1];
   lights.m_a = 0.6f;
+  if (!at.lampsShown)
+    for (eng::Node* child : holder.node().children()) child->object().set_active(false);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/frame/RoomLayout.hpp"
+
 namespace scenery {
 
 const std::array<CloudStart, 3>& cloudStarts() {
@@ -27,15 +29,25 @@ CatPlacement catPlacement(float halfWidth) {
 }
 
 RoomScenery menuScenery(float halfWidth) {
+  const layout::MenuLayout m = layout::menu_layout(halfWidth);
   RoomScenery r{};
   r.z = 5.0f;
   r.windowSprites = true;
-  r.windowX = kWindowX;
-  r.windowY = kWindowY;
-  r.skyNodeX = kSkyNodeX;
-  r.skyNodeY = kSkyNodeY;
-  r.clockX = kClockX;
-  r.clockY = kClockY;
+  r.windowShown = m.window.shown;
+  r.windowX = m.window.shown ? m.window.x : kWindowX;
+  r.windowY = layout::kWindowY;
+  r.windowPatch = m.windowPatch ? "menu_window_wall_1" : "menu_window_wall_0";
+  // Clouds at 60 % drift on a band 1.85 wide, so each one leaves and comes back
+  // wholly under the patch: the glass is 0.9 wide, a cloud at most 0.36.
+  r.skyNodeScaleX = 1.85f;
+  r.cloudScale = 0.6f;
+  r.skyNodeX = r.windowX;
+  r.skyNodeY = r.windowY - 0.05f;
+  // In front of the room, from the back: sky, clouds (node + local -0.1), patch, frame.
+  r.skyDz = -0.02f;
+  r.skyNodeDz = 0.06f;
+  r.clockX = m.clock.shown ? m.clock.x : kClockX;
+  r.clockY = m.clock.shown ? m.clock.y : kClockY;
   r.clockScale = 1.0f;
   r.spiderAnchorX = kSpiderAnchorX;
   r.spiderAnchorY = kSpiderAnchorY;
@@ -43,11 +55,12 @@ RoomScenery menuScenery(float halfWidth) {
   r.spiderXMax = kSpiderRandomXMax;
   r.spiderDropMin = kSpiderDropMin;
   r.spiderDropMax = kSpiderDropMax;
-  r.cat = catPlacement(halfWidth);
+  r.cat = {m.cat.x, m.cat.y, m.cat.scale};
   r.lamps = true;
-  r.lampLeftX = kLampLeftX;
-  r.lampRightX = kLampRightX;
-  r.lampY = kLampY;
+  r.lampsShown = m.lampLeft.shown && m.lampRight.shown;
+  r.lampLeftX = m.lampLeft.shown ? m.lampLeft.x : kLampLeftX;
+  r.lampRightX = m.lampRight.shown ? m.lampRight.x : kLampRightX;
+  r.lampY = m.lampLeft.shown ? m.lampLeft.y : kLampY;
   r.glowScale = 1.0f;
   return r;
 }

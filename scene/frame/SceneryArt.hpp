@@ -148,12 +148,22 @@ struct RoomScenery {
   bool windowSprites;
   float windowX, windowY;
   float skyNodeX, skyNodeY;  // the cloud mover, a little right of and below the window's centre
+  // The menu's window stands in front of a wall without a hole: its sky and clouds
+  // are in front of the wall and a patch of wallpaper ("windowPatch") round the
+  // glass hides the clouds outside it; there the clouds drift on a narrower band,
+  // drawn smaller. With no room for the window, it and its clouds are hidden.
+  const char* windowPatch = nullptr;
+  bool windowShown = true;
+  float skyNodeScaleX = kSkyNodeScaleX;
+  float cloudScale = 1.0f;
+  float skyDz = kSkyDz, skyNodeDz = kSkyNodeDz;
   float clockX, clockY, clockScale;
   float spiderAnchorX, spiderAnchorY, spiderXMin, spiderXMax, spiderDropMin, spiderDropMax;
   CatPlacement cat;
   // The menu hangs its two lights on wall lamps; in the salon they are glows
   // on the wall on either side of the mirror's arch.
   bool lamps;
+  bool lampsShown = true;  // the lamps and their glows; hidden where the wall has no room
   float lampLeftX, lampRightX, lampY, glowScale;
 };
 RoomScenery menuScenery(float halfWidth);

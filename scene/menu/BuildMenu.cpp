@@ -10,6 +10,7 @@
 #include "platform/Emitter.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
+#include "scene/frame/RoomLayout.hpp"
 #include "scene/frame/SceneryArt.hpp"
 
 namespace scene {
@@ -36,10 +37,10 @@ void add_reactions(eng::Animator& anim) {
 }
 
 C_ArrowMeny& arrow(eng::World& w, eng::GameObject& parent, const char* name, int direction, float shownX,
-                   float hiddenX) {
+                   float hiddenX, float y) {
   // The back arrow is the forward arrow mirrored; its bob mirrors with it.
   const float sx = direction > 0 ? 1.0f : -1.0f;
-  auto& o = node(w, name, &parent, {hiddenX, scenery::kArrowY, kArrowZ}, {sx, 1.0f, 1.0f});
+  auto& o = node(w, name, &parent, {hiddenX, y, kArrowZ}, {sx, 1.0f, 1.0f});
   auto& collider = box(o, {0.5f, 0.5f});
   collider.set_enabled(false);
   auto& picture = sprite(w, "Picture", &o, "arrow");
@@ -123,9 +124,23 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
   auto& menuObject = node(w, "Meny", nullptr);
   auto& meny = menuObject.add<C_Meny>();
 
+  // The room and what stands in it, laid out for this screen's shape.
+  const layout::MenuLayout room = layout::menu_layout(l.halfWidth);
   auto& bg = node(w, "BG", &menuObject);
   sprite(w, "Room", &bg, "menu_room", {scenery::kRoomX, scenery::kRoomY, kRoomZ});
   build_scenery(w, scenery::menuScenery(l.halfWidth), &bg);
+  sprite(w, "Halo", &bg, "menu_halo", {0.0f, 0.2f, kRoomZ - 0.08f});
+  const struct {
+    const layout::Piece& at;
+    const char* name;
+    const char* art;
+    float mirrorX;
+  } things[] = {{room.shelf, "Shelf", "menu_shelf", 1.0f},        {room.mirror, "Mirror", "menu_mirror", 1.0f},
+                {room.picture, "Picture", "menu_picture", 1.0f},  {room.plantLeft, "PlantLeft", "menu_plant", 1.0f},
+                {room.plantRight, "PlantRight", "menu_plant", -1.0f}};
+  for (const auto& t : things)
+    if (t.at.shown)
+      sprite(w, t.name, &bg, t.art, {t.at.x, t.at.y, kRoomZ - 0.1f}, {t.mirrorX * t.at.scale, t.at.scale, 1.0f});
 
   // The characters belong to the menu's background: the salon hides them
   // with it, so the chosen one stays behind when the salon opens.
@@ -149,22 +164,17 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
   }
 
   auto& arrows = node(w, "Arrows", &menuObject);
-  const float hidden = l.halfWidth + 0.45f;
-  const float shown = std::min(scenery::kArrowShownX, l.halfWidth - 0.55f);
-  meny.c_arrowMenyLeft = &arrow(w, arrows, "ArrowForward", +1, shown, hidden);
-  meny.c_arrowMenyRight = &arrow(w, arrows, "ArrowBack", -1, -shown, -hidden);
+  const float hidden = room.arrowHiddenX;
+  meny.c_arrowMenyLeft = &arrow(w, arrows, "ArrowForward", +1, room.arrowForward.x, hidden, room.arrowForward.y);
+  meny.c_arrowMenyRight = &arrow(w, arrows, "ArrowBack", -1, room.arrowBack.x, -hidden, room.arrowBack.y);
 
   auto& buttons = node(w, "Buttons", &menuObject);
-  const float top = scenery::kButtonY;
-  const float inset = std::min(scenery::kButtonInset, l.halfWidth * 0.3f);
-  const float gap = 0.5f;
   meny.mg_button.push_back(
-      &menu_button(w, buttons, "ButtonQuit", "btn_quit", E_UIEnum::Quit, {-l.halfWidth + inset, top}).gameObject());
+      &menu_button(w, buttons, "ButtonQuit", "btn_quit", E_UIEnum::Quit, {room.quit.x, room.quit.y}).gameObject());
   meny.mg_button.push_back(
-      &menu_button(w, buttons, "ButtonRate", "btn_rate", E_UIEnum::Rate, {l.halfWidth - inset - gap, top})
-           .gameObject());
+      &menu_button(w, buttons, "ButtonRate", "btn_rate", E_UIEnum::Rate, {room.rate.x, room.rate.y}).gameObject());
   meny.mg_button.push_back(
-      &menu_button(w, buttons, "ButtonKiro", "btn_kiro", E_UIEnum::Kiro, {l.halfWidth - inset, top}).gameObject());
+      &menu_button(w, buttons, "ButtonKiro", "btn_kiro", E_UIEnum::Kiro, {room.kiro.x, room.kiro.y}).gameObject());
 
   auto& particles = node(w, "Burst", &menuObject);
   const BurstLook looks[3] = {
