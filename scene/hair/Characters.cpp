@@ -63,12 +63,16 @@ BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index
   for (std::size_t k = 0; k < art.strands.size(); ++k) {
     const StrandArt& s = art.strands[k];
     const std::string pivotName = "Pivot_" + std::to_string(k);
+    // The strand points along its pivot's up axis (the tools turn that axis
+    // towards or away from the pointer; a half turn of the pivot lets it hang
+    // down). The art hangs down from its root, so it is turned over under the
+    // pivot and the pivot turned over once more to keep the authored look.
     auto& pivot = node(w, pivotName.c_str(), &hair, {s.x, s.y, s.behind ? kBackHairZ : kFrontHairZ},
-                       {1.0f, s.length, 1.0f}, s.rotDeg);
+                       {1.0f, s.length, 1.0f}, s.rotDeg + 180.0f);
     const std::string spriteName =
         std::string(kForms[s.form]) + "_" + std::to_string(s.colour) + "_2";
     const std::string strandName = "Strand_" + std::to_string(k);
-    auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName);
+    auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName, {}, {1.0f, 1.0f, 1.0f}, 180.0f);
     if (salon) {
       strand.gameObject().set_tag("Hair");
       const StrandBox hit = strand_box(s.form);

@@ -23,6 +23,7 @@
 #include "platform/Emitter.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
+#include "scene/salon/BuildStyling.hpp"
 
 namespace scene {
 
@@ -268,6 +269,12 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameOb
       tool = &build_shower(w);
     } else if (id == 2) {
       tool = &build_towel(w);
+    } else if (id == 3) {
+      tool = &build_combo(w);
+    } else if (id == 4) {
+      tool = &build_hairdryer(w);
+    } else if (id == 5) {
+      tool = &build_scissors(w);
     } else {
       tool = &node(w, kToolNames[id], nullptr);
       follow_picture(w, *tool, id);
