@@ -100,12 +100,16 @@ void Assets::set_pixels_per_unit(float ppu) {
 }
 
 namespace {
-constexpr int kPad = 2;  // transparent gap between neighbours on a page
+// Transparent gap round every picture on a page, the page's edges included:
+// filtering just past a picture's edge then reads clear texels wherever the
+// picture was packed (at an edge the sampler would repeat the edge texel).
+constexpr int kPad = 2;
 }
 
 Assets::Page& Assets::new_page() {
   Page p;
   p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
+  p.bottom = kPad;
   m_pages.push_back(std::move(p));
   return m_pages.back();
 }
@@ -115,7 +119,7 @@ void Assets::reset_pages() {
     std::fill(p.texture->pixels().begin(), p.texture->pixels().end(), 0u);
     p.texture->apply();
     p.shelves.clear();
-    p.bottom = 0;
+    p.bottom = kPad;
   }
   m_white = PixelRect{};
   m_whitePage = nullptr;
@@ -130,9 +134,9 @@ bool Assets::place(Page& page, int w, int h, int& x, int& y) {
       s.x += pw;
       return true;
     }
-  if (page.bottom + ph > kPageSize || pw > kPageSize) return false;
-  page.shelves.push_back(Shelf{page.bottom, ph, pw});
-  x = 0;
+  if (page.bottom + ph > kPageSize || kPad + pw > kPageSize) return false;
+  page.shelves.push_back(Shelf{page.bottom, ph, kPad + pw});
+  x = kPad;
   y = page.bottom;
   page.bottom += ph;
   return true;
@@ -140,7 +144,7 @@ bool Assets::place(Page& page, int w, int h, int& x, int& y) {
 
 bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
   const int w = surface->w, h = surface->h;
-  if (w + kPad > kPageSize || h + kPad > kPageSize) return false;
+  if (w + 2 * kPad > kPageSize || h + 2 * kPad > kPageSize) return false;
   int x = 0, y = 0;
   Page* target = nullptr;
   for (Page& p : m_pages)

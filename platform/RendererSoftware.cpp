@@ -71,7 +71,15 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   const float dtdx = -ex.y * inv, dtdy = ex.x * inv;
   // Texel coordinates along s and t.
   const Vec2 tsize(static_cast<float>(tw), static_cast<float>(th));
-  const Vec2 uv0 = c[0].uv * tsize, us = (c[1].uv - c[0].uv) * tsize, ut = (c[3].uv - c[0].uv) * tsize;
+  const Vec2 uvCorner = c[0].uv * tsize, us = (c[1].uv - c[0].uv) * tsize, ut = (c[3].uv - c[0].uv) * tsize;
+  // The corner's whole texels are added in fixed point, so the sampling
+  // position is worked out in float only relative to the sprite: where the
+  // sprite sits on its atlas page (which depends on what was drawn before)
+  // must not round it differently.
+  const Vec2 uvWhole(std::floor(uvCorner.x), std::floor(uvCorner.y));
+  const Vec2 uv0 = uvCorner - uvWhole;
+  const std::int64_t wholeU = static_cast<std::int64_t>(uvWhole.x) * 65536;
+  const std::int64_t wholeV = static_cast<std::int64_t>(uvWhole.y) * 65536;
 
   float minX = c[0].pos.x, maxX = minX, minY = c[0].pos.y, maxY = minY;
   for (int k = 1; k < 4; ++k) {
@@ -128,8 +136,8 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
     // Texel position in 16.16 fixed point, stepped per pixel.
     const float u = uv0.x + us.x * s + ut.x * t, v = uv0.y + us.y * s + ut.y * t;
     const float du = us.x * dsdx + ut.x * dtdx, dv = us.y * dsdx + ut.y * dtdx;
-    std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0f));
-    std::int64_t fv = static_cast<std::int64_t>(std::floor(v * 65536.0f));
+    std::int64_t fu = static_cast<std::int64_t>(std::floor(u * 65536.0f)) + wholeU;
+    std::int64_t fv = static_cast<std::int64_t>(std::floor(v * 65536.0f)) + wholeV;
     const std::int64_t fdu = static_cast<std::int64_t>(std::floor(du * 65536.0f));
     const std::int64_t fdv = static_cast<std::int64_t>(std::floor(dv * 65536.0f));
     std::uint32_t* dst = m_pixels + static_cast<std::ptrdiff_t>(py) * m_pitch + x0;

@@ -345,6 +345,29 @@ TEST(RunnerRepeat, SameOptionsGiveTheSameBytes) {
                     "{\"f\": 9, \"drag\": {\"from\": [0, 0], \"to\": [1, 0.5], \"frames\": 5}}\n");
 }
 
+// A picture shows the run's state at its frame, whatever else the run
+// saved before it: art drawn earlier is packed on the atlas in another
+// order, and that must not change a single pixel. Each run is a process of
+// its own, so both start with empty atlas pages.
+TEST(RunnerRepeat, APictureDoesNotDependOnTheOnesSavedBeforeIt) {
+  namespace fs = std::filesystem;
+  const auto dir = scratch_dir();
+  const fs::path exe = fs::path(FRIZZLE_BIN_DIR) / "frizzle";
+  const fs::path input = fs::path(FRIZZLE_SOURCE_DIR) / "tools" / "gallery" / "inputs" / "salon.jsonl";
+  auto shoot = [&](const std::string& shots) {
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
+                            "' --headless --frames 400 --size 640x360 --input '" + input.string() + "' " + shots;
+    return std::system(cmd.c_str());
+  };
+  ASSERT_EQ(shoot("--shot 400:'" + (dir / "alone.png").string() + "'"), 0);
+  ASSERT_EQ(shoot("--shot 100:'" + (dir / "a.png").string() + "' --shot 250:'" + (dir / "b.png").string() +
+                  "' --shot 400:'" + (dir / "after.png").string() + "'"),
+            0);
+  const std::string alone = read_file(dir / "alone.png"), after = read_file(dir / "after.png");
+  EXPECT_FALSE(alone.empty());
+  EXPECT_TRUE(alone == after) << "the picture at frame 400 changed with the earlier ones";
+}
+
 TEST(RunnerRepeat, SceneZeroRunsRepeat) {
   const app::Game game{scene::install, scene::build};
   const auto dir = scratch_dir();
