@@ -44,8 +44,8 @@ SHOTS=(
   "gallery/shampoo      775  18 salon-shampoo.jsonl"
   "gallery/shower       855  18 salon-shower.jsonl"
   "gallery/towel        580  17 salon-towel.jsonl"
-  # Minotavr mid-jump: choosing the shampoo makes it react (a hop here).
-  "salon/reaction       726  3  salon-reaction.jsonl"
+  # Rabbit mid-jump: choosing the shampoo makes it react (a hop here).
+  "salon/reaction       728  18 salon-reaction.jsonl"
 )
 
 cmake -S . -B "$build" >/dev/null
