@@ -63,7 +63,7 @@ TEST(RunnerPointer, TapPressesAndReleasesTheNamedObjectAtItsColliderCentre) {
   ASSERT_EQ(PadHandler::calls.size(), 4u);
   const char what[] = {'d', 'u', 'd', 'u'};
   const std::uint64_t frames[] = {1, 2, 5, 6};
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(PadHandler::calls[i].what, what[i]);
     EXPECT_EQ(PadHandler::calls[i].frame, frames[i]);
@@ -122,7 +122,7 @@ TEST(RunnerPointer, DumpListsTheColliders) {
   // The world box of a 0.2 square offset 0.5 to the right of (0.3, -0.2).
   ASSERT_EQ(c["bounds"].size(), 4u);
   const double bounds[4] = {0.7, -0.3, 0.9, -0.1};
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(c["bounds"][i].get<double>(), bounds[i], 1e-6) << i;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(c["bounds"][i].get<double>(), bounds[i], 1e-6) << i;
   // A collider out of physics has nothing placed to bound.
   const auto& off = d["objects"][3];
   ASSERT_EQ(off["path"], "Table/Off");

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any of them is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev libglm-dev libimgui-dev libstb-dev
   libcli11-dev nlohmann-json3-dev

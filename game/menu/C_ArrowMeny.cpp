@@ -33,14 +33,18 @@ eng::Routine C_ArrowMeny::IEActiv() {
   StartRoutine("IEWait", IEWait());
 }
 
+// Bobs for as long as the arrow is shown: each bob starts again where the
+// last one ended, in the same frame (one routine, looping, rather than one
+// that starts a copy of itself).
 eng::Routine C_ArrowMeny::IEWait() {
-  float step = 0.0f;
-  do {
-    step = step + eng::frame_time() * 0.8f;
-    mt_transArrow->set_local_position({ac_xMuveWait.evaluate(step), 0.0f, 0.0f});
-    co_await eng::next_frame();
-  } while (step < 1.0f);
-  StartRoutine("IEWait", IEWait());
+  for (;;) {
+    float step = 0.0f;
+    do {
+      step = step + eng::frame_time() * 0.8f;
+      mt_transArrow->set_local_position({ac_xMuveWait.evaluate(step), 0.0f, 0.0f});
+      co_await eng::next_frame();
+    } while (step < 1.0f);
+  }
 }
 
 eng::Routine C_ArrowMeny::IEDiactiv() {

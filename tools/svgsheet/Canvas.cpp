@@ -7,7 +7,7 @@
 #include <cmath>
 
 Canvas::Canvas(int width, int height, std::uint32_t backgroundRgb)
-    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * height * 4) {
+    : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
   const float r = static_cast<float>((backgroundRgb >> 16) & 0xff) / 255.0f;
   const float g = static_cast<float>((backgroundRgb >> 8) & 0xff) / 255.0f;
   const float b = static_cast<float>(backgroundRgb & 0xff) / 255.0f;
@@ -25,7 +25,7 @@ void Canvas::blend(int x, int y, float r, float g, float b, float a) {
 
 void Canvas::blendPremultiplied(int x, int y, float r, float g, float b, float a) {
   if (x < 0 || y < 0 || x >= m_width || y >= m_height || a <= 0.0f) return;
-  float* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+  float* p = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
   const float keep = 1.0f - a;
   p[0] = r + p[0] * keep;
   p[1] = g + p[1] * keep;
@@ -57,7 +57,7 @@ bool Canvas::savePng(const std::string& path, std::string& error) const {
   for (int y = 0; y < m_height; ++y) {
     Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     for (int x = 0; x < m_width; ++x) {
-      const float* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+      const float* p = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
       const float a = p[3];
       const float inv = a > 0.0f ? 1.0f / a : 0.0f;
       row[x * 4 + 0] = toByte(p[0] * inv);

@@ -62,11 +62,11 @@ bool SvgSprite::load(const std::string& path, const std::vector<Recolour>& recol
   const float ky = static_cast<float>(m_height) / box[3];
   m_pivotX = -box[0] * kx;
   m_pivotY = -box[1] * ky;
-  m_pixels.assign(static_cast<std::size_t>(m_width) * m_height * 4, 0.0f);
+  m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height) * 4, 0.0f);
   for (int y = 0; y < m_height; ++y) {
     const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < m_width; ++x) {
-      float* p = &m_pixels[(static_cast<std::size_t>(y) * m_width + x) * 4];
+      float* p = &m_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4];
       const float a = static_cast<float>(row[x * 4 + 3]) / 255.0f;
       p[0] = static_cast<float>(row[x * 4 + 0]) / 255.0f * a;
       p[1] = static_cast<float>(row[x * 4 + 1]) / 255.0f * a;
@@ -81,7 +81,7 @@ bool SvgSprite::load(const std::string& path, const std::vector<Recolour>& recol
 void SvgSprite::drawAt(Canvas& canvas, int x, int y) const {
   for (int j = 0; j < m_height; ++j) {
     for (int i = 0; i < m_width; ++i) {
-      const float* p = &m_pixels[(static_cast<std::size_t>(j) * m_width + i) * 4];
+      const float* p = &m_pixels[(static_cast<std::size_t>(j) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(i)) * 4];
       canvas.blendPremultiplied(x + i, y + j, p[0], p[1], p[2], p[3]);
     }
   }
@@ -105,7 +105,7 @@ void SvgSprite::sample(float u, float v, float out[4]) const {
     for (int i = 0; i < 2; ++i) {
       if (xs[i] < 0 || xs[i] >= m_width) continue;
       const float w = wx[i] * wy[j];
-      const float* p = &m_pixels[(static_cast<std::size_t>(ys[j]) * m_width + xs[i]) * 4];
+      const float* p = &m_pixels[(static_cast<std::size_t>(ys[j]) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(xs[i])) * 4];
       for (int c = 0; c < 4; ++c) out[c] += p[c] * w;
     }
   }

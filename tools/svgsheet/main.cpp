@@ -138,10 +138,11 @@ int runSheet(const Options& o, const std::string& out, float pxPerUnit) {
   const int cols = o.cols > 0 ? o.cols : std::min(count, 8);
   const int rows = (count + cols - 1) / cols;
   const int margin = 12;
-  std::vector<int> colWidth(cols, 0), rowHeight(rows, 0);
+  const auto at = [](int i) { return static_cast<std::size_t>(i); };
+  std::vector<int> colWidth(at(cols), 0), rowHeight(at(rows), 0);
   for (int i = 0; i < count; ++i) {
-    colWidth[i % cols] = std::max(colWidth[i % cols], sprites[i].width());
-    rowHeight[i / cols] = std::max(rowHeight[i / cols], sprites[i].height());
+    colWidth[at(i % cols)] = std::max(colWidth[at(i % cols)], sprites[at(i)].width());
+    rowHeight[at(i / cols)] = std::max(rowHeight[at(i / cols)], sprites[at(i)].height());
   }
   int width = margin, height = margin;
   for (int w : colWidth) width += w + margin;
@@ -154,14 +155,14 @@ int runSheet(const Options& o, const std::string& out, float pxPerUnit) {
       const int i = r * cols + c;
       if (i >= count) break;
       // Centre each picture in its cell.
-      const int ox = x + (colWidth[c] - sprites[i].width()) / 2;
-      const int oy = y + (rowHeight[r] - sprites[i].height()) / 2;
-      sprites[i].drawAt(canvas, ox, oy);
-      canvas.cross(static_cast<float>(ox) + sprites[i].pivotX(), static_cast<float>(oy) + sprites[i].pivotY(), 5,
+      const int ox = x + (colWidth[at(c)] - sprites[at(i)].width()) / 2;
+      const int oy = y + (rowHeight[at(r)] - sprites[at(i)].height()) / 2;
+      sprites[at(i)].drawAt(canvas, ox, oy);
+      canvas.cross(static_cast<float>(ox) + sprites[at(i)].pivotX(), static_cast<float>(oy) + sprites[at(i)].pivotY(), 5,
                    0xe0206a);
-      x += colWidth[c] + margin;
+      x += colWidth[at(c)] + margin;
     }
-    y += rowHeight[r] + margin;
+    y += rowHeight[at(r)] + margin;
   }
   std::string error;
   if (!canvas.savePng(out, error)) {
