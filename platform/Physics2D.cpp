@@ -491,10 +491,19 @@ void Physics2D::dispatch_pointer() {
   }
   if (!target) return;
   GameObject& o = target->gameObject();
+  // Only handlers whose Start has run hear the pointer: in the first frame of
+  // a scene (the frame runs Starts after this) a press is ignored, and so
+  // are the drag and release that follow it.
+  bool heard = false;
+  for (const auto& c : o.components()) heard = heard || (c->has_pointer_handler() && c->started());
+  if (!heard) {
+    m_pressed.reset();
+    return;
+  }
   const std::size_t n = o.components().size();
   for (std::size_t k = 0; k < n && k < o.components().size(); ++k) {
     Component* comp = o.components()[k].get();
-    if (!comp->has_pointer_handler()) continue;
+    if (!comp->has_pointer_handler() || !comp->started()) continue;
     m_world.guarded(*comp, what, [&] { (comp->*call)(); });
     if (o.destroying()) break;
   }

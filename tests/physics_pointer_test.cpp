@@ -39,6 +39,9 @@ struct Stage {
     cam = &c.add<Camera>();
     w.set_main_camera(cam);
   }
+  // A first frame without a press: the handlers start (a press in the
+  // frame that starts them is not theirs to hear).
+  void start() { frame(false, Vec2(0.0f)); }
   // One frame with the pointer at a world point.
   void frame(bool down, Vec2 world) {
     w.pointer().rawDown = down;
@@ -60,6 +63,7 @@ TEST(PhysicsPointer, PressReachesNearestHandlerDragsAndReleasesWhereverThePointe
   front.add<CircleCollider2D>(0.3f);
   front.add<Presses>(&s.log);
 
+  s.start();
   s.frame(true, Vec2(0.1f, 0.0f));
   s.frame(true, Vec2(0.5f, 0.5f));
   s.frame(true, Vec2(2.0f, 1.0f));  // off both colliders
@@ -91,6 +95,7 @@ TEST(PhysicsPointer, ObjectsWithoutHandlerAndEdgesDoNotTakePresses) {
   stroke.add<EdgeCollider2D>().set_points({Vec2(-1.0f, 0.0f), Vec2(1.0f, 0.0f)});
   stroke.add<Presses>(&s.log);
 
+  s.start();
   s.frame(true, Vec2(0.0f, 0.0f));
   s.frame(false, Vec2(0.0f, 0.0f));
   EXPECT_EQ(s.log, (std::vector<std::string>{"down:Back", "up:Back"}));
@@ -105,6 +110,7 @@ TEST(PhysicsPointer, ReleaseStillReachesADisabledOrMovedCollider) {
   auto& button = s.w.create("Button");
   auto& box = button.add<BoxCollider2D>(Vec2(0.5f));
   button.add<Presses>(&s.log);
+  s.start();
   s.frame(true, Vec2(0.0f, 0.0f));
   box.set_enabled(false);
   button.node().set_position(Vec3(3.0f, 0.0f, 0.0f));
@@ -120,4 +126,37 @@ TEST(PhysicsPointer, ReleaseStillReachesADisabledOrMovedCollider) {
   s.frame(true, Vec2(0.0f, 0.0f));
   s.frame(false, Vec2(0.0f, 0.0f));
   EXPECT_EQ(s.log, (std::vector<std::string>{"down:Button"}));
+}
+
+TEST(PhysicsPointer, APressBeforeTheHandlerStartedIsIgnoredWithItsDragAndRelease) {
+  struct Case {
+    const char* what;
+    int quietFrames;  // frames before the press
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {{"press in the first frame", 0, {}},
+                        {"press once started", 1, {"start", "down:Pad", "drag:Pad", "up:Pad"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage s;
+    // Records its Start; a press before it would read unset state.
+    class Starts : public Presses {
+     public:
+      using Presses::Presses;
+      void Start() override { m_startLog->push_back("start"); }
+      std::vector<std::string>* m_startLog = nullptr;
+    };
+    auto& pad = s.w.create("Pad");
+    pad.add<BoxCollider2D>(Vec2(1.0f));
+    auto& handler = pad.add<Starts>(&s.log);
+    handler.m_startLog = &s.log;
+    for (int i = 0; i < c.quietFrames; ++i) s.frame(false, Vec2(0.0f));
+    s.frame(true, Vec2(0.1f, 0.0f));
+    s.frame(true, Vec2(0.2f, 0.0f));
+    s.frame(false, Vec2(0.2f, 0.0f));
+    std::vector<std::string> expected = c.expected;
+    if (expected.empty()) expected = {"start"};  // it starts in the pressed frame, after the press
+    EXPECT_EQ(s.log, expected);
+    EXPECT_EQ(s.w.physics().pressed(), nullptr);
+  }
 }

@@ -55,14 +55,14 @@ TEST(RunnerPointer, TapPressesAndReleasesTheNamedObjectAtItsColliderCentre) {
   PadHandler::calls.clear();
   const auto dir = scratch_dir();
   const std::string input = (dir / "input.jsonl").string();
-  write_file(input, "{\"f\": 1, \"tap\": \"Pad\"}\n{\"f\": 5, \"tap\": \"Table/Pad\"}\n");
+  write_file(input, "{\"f\": 2, \"tap\": \"Pad\"}\n{\"f\": 5, \"tap\": \"Table/Pad\"}\n");
   const app::Game game{[](eng::World& w) { w.set_scene_builder(build_pad); }, build_pad};
   const RunResult r = run({"--headless", "--frames", "8", "--input", input}, game);
   ASSERT_EQ(r.status, 0) << r.err;
   const eng::Vec2 centre = screen_of({0.8f, -0.2f});
   ASSERT_EQ(PadHandler::calls.size(), 4u);
   const char what[] = {'d', 'u', 'd', 'u'};
-  const std::uint64_t frames[] = {1, 2, 5, 6};
+  const std::uint64_t frames[] = {2, 3, 5, 6};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(PadHandler::calls[i].what, what[i]);
