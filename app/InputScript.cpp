@@ -275,6 +275,15 @@ bool InputScript::parse(std::istream& in, const std::string& fileName, std::stri
       return false;
     }
   }
+  // getline stops at the end and on a failed read alike: a read error is not
+  // an end of file, and a file read only in part is no input to replay.
+  if (in.bad()) {
+    error = fileName + ":" + std::to_string(lineNo + 1) + ": cannot read the input file (a read error)";
+    m_actions.clear();
+    m_services.clear();
+    m_answers.clear();
+    return false;
+  }
   return true;
 }
 

@@ -136,6 +136,15 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
     if (auto why = parse_frame_file("--dump", s, ".json", f); !why.empty()) return fail(why);
     o.dumps.push_back(std::move(f));
   }
+  // A picture or dump after the last frame would never be written.
+  if (o.frames) {
+    for (const auto* list : {&o.shots, &o.dumps})
+      for (const FrameFile& f : *list)
+        if (f.frame > *o.frames)
+          return fail(std::string(list == &o.shots ? "--shot" : "--dump") + " " + std::to_string(f.frame) + ":" +
+                      f.file + ": frame " + std::to_string(f.frame) + " is past the last frame (--frames " +
+                      std::to_string(*o.frames) + ")");
+  }
   return {std::move(o), 0};
 }
 

@@ -193,3 +193,78 @@ TEST(RunnerInput, ActionsInTheFirstFrameUseTheSceneAsBuilt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gives `good` and then fails to read, as a disk or pipe error would.
+class FailingBuf : public std::streambuf {
+ public:
+  explicit FailingBuf(std::string good) : m_good(std::move(good)) {
+    setg(m_good.data(), m_good.data(), m_good.data() + m_good.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string m_good;
+};
+
+TEST(RunnerInput, AReadErrorIsBadInputNotAnEmptyFile) {
+  FailingBuf buf("{\"f\": 1, \"down\": [0, 0]}\n{\"f\": 2, \"up\": [0, 0]}\n");
+  std::istream in(&buf);
+  app::InputScript script;
+  std::string error;
+  EXPECT_FALSE(script.parse(in, "taps.jsonl", error));
+  EXPECT_EQ(error, "taps.jsonl:3: cannot read the input file (a read error)");
+
+  // Through the runner, on a file that opens but cannot be read.
+  if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+  reset_fixture();
+  const RunResult r = run({"--headless", "--frames", "3", "--input", "/proc/self/mem"}, fixture_game());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "/proc/self/mem:1: cannot read the input file (a read error)\n");
+  EXPECT_EQ(PointerLog::updates, 0);
+}
+
+TEST(RunnerOptions, APictureOrDumpPastTheLastFrameIsRefused) {
+  struct Out {
+    const char* opt;
+    int frame;
+    const char* file;
+  };
+  struct Case {
+    std::vector<Out> outputs;
+    const char* refused;  // the option named, "" when the run goes ahead
+  };
+  const Case cases[] = {
+      {{{"--shot", 31, "x.png"}}, "--shot 31:"},
+      {{{"--dump", 40, "d.json"}}, "--dump 40:"},
+      {{{"--shot", 30, "x.png"}, {"--dump", 2, "d.json"}, {"--shot", 99, "y.png"}}, "--shot 99:"},
+      {{{"--shot", 30, "x.png"}, {"--dump", 30, "d.json"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    reset_fixture();
+    const auto dir = scratch_dir();
+    std::vector<std::string> args = {"--headless", "--frames", "30"};
+    std::string named;
+    for (const Out& o : c.outputs) {
+      const std::string value = std::to_string(o.frame) + ":" + (dir / o.file).string();
+      args.insert(args.end(), {o.opt, value});
+      if (std::string(o.opt) + " " + std::to_string(o.frame) + ":" == c.refused) named = std::string(o.opt) + " " + value;
+    }
+    const RunResult r = run(args, fixture_game());
+    if (!*c.refused) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_TRUE(std::filesystem::exists(dir / "d.json"));
+      continue;
+    }
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "frizzle: " + named + ": frame " + named.substr(named.find(' ') + 1, named.find(':') - named.find(' ') - 1) +
+                         " is past the last frame (--frames 30)\n");
+    EXPECT_EQ(PointerLog::updates, 0);
+  }
+}
+
+}  // namespace
