@@ -28,7 +28,12 @@ void BannerView::Show() {
 }
 
 void BannerView::Hide() {
-  if (!m_destroyed) LocalAdNetwork::ensure().hide(*this);
+  if (m_destroyed) return;
+  // Hiding never starts a network (it may come while a world goes away).
+  if (LocalAdNetwork* n = LocalAdNetwork::current())
+    n->hide(*this);
+  else
+    m_visible = false;
 }
 
 void BannerView::Destroy() {

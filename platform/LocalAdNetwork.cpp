@@ -138,6 +138,8 @@ void LocalAdNetwork::schedule_answer(AdClient& c, double from) {
   std::string answer;
   if (c.m_unit.empty()) {
     answer = kInvalidRequest;  // no unit to ask for
+  } else if (a.script.empty()) {
+    answer = a.answer;
   } else {
     std::string key = std::string(kind_name(c.m_kind)) + ":" + c.m_unit;
     auto used = std::find_if(m_scriptUsed.begin(), m_scriptUsed.end(), [&](const auto& p) { return p.first == key; });
@@ -146,6 +148,8 @@ void LocalAdNetwork::schedule_answer(AdClient& c, double from) {
       used = m_scriptUsed.end() - 1;
     }
     answer = used->second < a.script.size() ? a.script[used->second++] : a.answer;
+  }
+  if (!c.m_unit.empty()) {
     if (answer == "random") {
       const bool fill = a.fillRate >= 1.0f || (a.fillRate > 0.0f && m_random.range(0.0f, 1.0f) < a.fillRate);
       answer = fill ? "fill" : kFailures[m_random.range(0, 4)];

@@ -1,0 +1,167 @@
+// Rewarded video: the period and the ignoring request, exactly one answer
+// per request, and the loading-status listener.
+#include <gtest/gtest.h>
+
+#include "sdk/mediation/KRewardView.hpp"
+#include "tests/mediation_fixture.hpp"
+
+using namespace mediation_test;
+using KiroSDKOnlyAdmob::KBanners;
+using KiroSDKOnlyAdmob::KRewards;
+using KiroSDKOnlyAdmob::KRewardView;
+
+namespace {
+
+// A scene component that asks for a video and is gone before the answer.
+class RewardHost : public eng::Component {
+  ENG_COMPONENT(RewardHost)
+ public:
+  static inline int heard = 0;
+  void OnRewarded(bool, std::string, std::string) { ++heard; }
+};
+
+struct Answer {
+  bool rewarded;
+  std::string key, value;
+  friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+struct Rewards : Sdk {
+  std::vector<Answer> answers;
+  explicit Rewards(std::vector<std::string> script = {}, float stay = 2.0f, bool watched = true)
+      : Sdk(config(std::move(script), stay, watched), Switches{false, false, true}) {
+    core->m_showRewardPeriod = 30.0f;
+    init();
+  }
+  static eng::ads::AdNetworkConfig config(std::vector<std::string> script, float stay, bool watched) {
+    eng::ads::AdNetworkConfig c = scripted({{"r", std::move(script)}}, AdKind::Rewarded, 0.5f, stay);
+    c.rewarded.units["r"].watched = watched;
+    return c;
+  }
+  OnRewardedNotifier notifier() {
+    return OnRewardedNotifier([this](bool r, std::string k, std::string v) { answers.push_back({r, k, v}); });
+  }
+  KRewards& m() { return *core->mc_rewards; }
+  KBanners::AdUnitLoadStatus status() { return m().m_rewardView->me_adUnitLoadStatus; }
+};
+
+}  // namespace
+
+TEST(SdkRewards, FirstNormalRequestShowsAndStartsThePeriod) {
+  Rewards r;
+  r.seconds(1.0f);
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  r.core->RewardShow(false, r.notifier(), "coins", "5");
+  EXPECT_FLOAT_EQ(KRewards::m_lastShowTime, static_cast<float>(r.world.play_time()) + 30.0f);
+  r.frames(1);
+  ASSERT_NE(r.net->showing(), nullptr);
+  EXPECT_TRUE(r.answers.empty());
+}
+
+TEST(SdkRewards, WatchedToTheEndAnswersTrueOnceAndReloadsAtClose) {
+  Rewards r;
+  r.seconds(1.0f);
+  r.core->RewardShow(false, r.notifier(), "coins", "5");
+  r.seconds(3.0f);
+  EXPECT_EQ(r.answers, (std::vector<Answer>{{true, "coins", "5"}}));
+  EXPECT_EQ(r.count_ads("rewarded", "load r"), 2);  // the first, and the one at close
+  EXPECT_EQ(r.ads("rewarded")[5], "event:rewarded r");
+  EXPECT_EQ(r.ads("rewarded")[6], "event:closed r");
+  EXPECT_EQ(r.ads("rewarded")[7], "load r");
+}
+
+TEST(SdkRewards, ClosedBeforeTheRewardAnswersFalseOnce) {
+  Rewards r({}, 20.0f);
+  r.seconds(1.0f);
+  r.core->RewardShow(true, r.notifier(), "life", "1");
+  r.seconds(1.0f);
+  ASSERT_TRUE(r.net->script("close"));
+  r.seconds(1.0f);
+  EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "life", "1"}}));
+}
+
+TEST(SdkRewards, NotWatchedAnswersFalseOnce) {
+  Rewards r({}, 2.0f, false);
+  r.seconds(1.0f);
+  r.core->RewardShow(false, r.notifier(), "k", "v");
+  r.seconds(3.0f);
+  EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "k", "v"}}));
+}
+
+TEST(SdkRewards, ANormalRequestWithinThePeriodIsAnsweredFalseButAnIgnoringOneShows) {
+  Rewards r;
+  r.seconds(1.0f);
+  r.core->RewardShow(false, r.notifier(), "a", "1");
+  r.seconds(4.0f);  // watched, closed, reloaded
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  const float period = KRewards::m_lastShowTime;
+  r.core->RewardShow(false, r.notifier(), "b", "2");
+  ASSERT_EQ(r.answers.size(), 2u);
+  EXPECT_EQ(r.answers[1], (Answer{false, "b", "2"}));
+  EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);  // untouched
+  r.core->RewardShow(true, r.notifier(), "c", "3");
+  EXPECT_EQ(KRewards::m_lastShowTime, period);  // neither tested nor moved
+  r.seconds(3.0f);
+  ASSERT_EQ(r.answers.size(), 3u);
+  EXPECT_EQ(r.answers[2], (Answer{true, "c", "3"}));
+}
+
+TEST(SdkRewards, NothingLoadedAnswersFalseAtOnceAndLoadsAgain) {
+  Rewards r({"No Fill", "fill"});
+  r.seconds(1.0f);
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::failed);
+  EXPECT_EQ(r.core->running_routines("IERewardLoad"), 1);
+  r.core->RewardShow(false, r.notifier(), "k", "v");
+  EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "k", "v"}}));
+  EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::loading);
+  EXPECT_EQ(KRewards::m_lastShowTime, -100.0f);
+  r.seconds(1.0f);
+  EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  EXPECT_EQ(r.answers.size(), 1u);
+}
+
+TEST(SdkRewards, TheListenerHearsReadyCloseAndTheNextLoad) {
+  Rewards r;
+  r.seconds(1.0f);
+  std::vector<bool> heard;
+  EXPECT_TRUE(r.core->AddLoadingStatus(KRewards::delegateLoadingStatus([&](bool b) { heard.push_back(b); })));
+  r.core->RewardShow(false, r.notifier(), "k", "v");
+  r.seconds(4.0f);
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  r.core->RemoveLoadingStatus();
+  r.core->RewardShow(true, r.notifier(), "k", "v");
+  r.seconds(4.0f);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST(SdkRewards, TheListenerHearsFalseOnAFailedLoad) {
+  Rewards r({"Internal Error"});
+  std::vector<bool> heard;
+  EXPECT_FALSE(r.core->AddLoadingStatus(KRewards::delegateLoadingStatus([&](bool b) { heard.push_back(b); })));
+  r.seconds(1.0f);
+  EXPECT_EQ(heard, std::vector<bool>{false});
+}
+
+TEST(SdkRewards, ASecondRequestWhileOnScreenReplacesTheFirst) {
+  Rewards r({}, 2.0f);
+  r.seconds(1.0f);
+  r.core->RewardShow(true, r.notifier(), "first", "1");
+  r.frames(2);
+  r.core->RewardShow(true, r.notifier(), "second", "2");  // not loaded now: answered false at once
+  EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "second", "2"}}));
+  r.seconds(3.0f);
+  EXPECT_EQ(r.answers.size(), 1u);  // the first requester never hears back
+}
+
+TEST(SdkRewards, AnAnswerToAGoneComponentReachesNobody) {
+  Rewards r;
+  r.seconds(1.0f);
+  RewardHost::heard = 0;
+  eng::GameObject& o = r.world.create("Host");
+  RewardHost& h = o.add<RewardHost>();
+  r.core->RewardShow(true, OnRewardedNotifier::bind(&h, &RewardHost::OnRewarded), "k", "v");
+  r.world.destroy(o);
+  r.seconds(4.0f);
+  EXPECT_EQ(RewardHost::heard, 0);
+  EXPECT_FALSE(static_cast<bool>(KRewardView::m_onRewardedNotifier));
+}
