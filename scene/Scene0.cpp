@@ -8,6 +8,7 @@ namespace scene {
 
 void install(eng::World& world) {
   world.set_scene_builder([](eng::World& w, int index) { build(w, index); });
+  register_sdk_templates(world);
 }
 
 void build(eng::World& world, int /*index*/) {

@@ -22,6 +22,9 @@ struct RoomScenery;
 
 namespace scene {
 
+// The SDK's templates "_KiroSDKOnlyAdmob" (and the manager's).
+void register_sdk_templates(eng::World& world);
+
 // One character as built from its art: the object that carries it, the body
 // node that reactions move, its dresses and its strands.
 struct BuiltCharacter {

@@ -9,11 +9,13 @@
 #include "platform/GameObject.hpp"
 #include "platform/LocalAdNetwork.hpp"
 #include "platform/World.hpp"
-#include "sdk/mediation/AdmobPlatform.hpp"
+#include "sdk/mediation/AdmobIdAndroid.hpp"
+#include "sdk/mediation/Platforms.hpp"
 #include "sdk/mediation/KInterView.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KSupport.hpp"
 #include "tests/GameHarness.hpp"
+#include "tests/sdk_fixture.hpp"
 
 namespace mediation_test {
 
@@ -24,8 +26,6 @@ using eng::ads::AdKind;
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// The number the native side reports as the banner height.
-inline void set_reported_banner_height(int h) { StubSupport::height = h; }
 
 struct Switches {
   bool banners = true, inters = true, reward = true;
@@ -33,6 +33,7 @@ struct Switches {
 
 struct Sdk {
   testing_game::Recorder rec;
+  sdk_test::FakeSupportLibrary native;
   eng::World world;
   Core* core = nullptr;
   eng::ads::LocalAdNetwork* net = nullptr;
@@ -41,7 +42,11 @@ struct Sdk {
   // Every load answers after `delay` seconds with a fill unless `config`
   // says otherwise; units are "b-0".."b-2", "i-0".."i-2" and "r".
   explicit Sdk(eng::ads::AdNetworkConfig config = {}, Switches on = {}, eng::AppConfig app = testing_game::config())
+      : Sdk(std::move(config), on, std::move(app), 50) {}
+  Sdk(eng::ads::AdNetworkConfig config, Switches on, eng::AppConfig app, int reportedBannerHeight)
       : world(std::move(app)) {
+    native.bannerHeight = reportedBannerHeight;
+    ::KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();
     KSupport::m_isDisableAds = false;
     KSupport::m_bannerHeight = 0.0f;
     world.step(kDt);
@@ -49,7 +54,7 @@ struct Sdk {
     net = eng::ads::LocalAdNetwork::current();
     eng::GameObject& o = world.create("_KiroSDKOnlyAdmob");
     core = &o.add<Core>();
-    auto& ids = o.add<::KiroSDKOnlyAdmob::AdmobPlatform>();
+    auto& ids = o.add<::KiroSDKOnlyAdmob::Android::AdmobIdAndroid>();
     ids.m_appIdentifier = "com.frizzle.salon";
     ids.m_admobAppID = "app-id";
     ids.m_bannerLow = "b-0";
@@ -67,6 +72,7 @@ struct Sdk {
     core->m_urlSite = "https://frizzle.example";
   }
   ~Sdk() {
+    ::KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();
     KSupport::m_isDisableAds = false;
     KSupport::m_bannerHeight = 0.0f;
   }
@@ -74,7 +80,7 @@ struct Sdk {
   Sdk& operator=(const Sdk&) = delete;
 
   void init() {
-    core->Init(OnAppTryQuit([this](int a) { quitAnswers.push_back(a); }));
+    core->Init([this](int a) { quitAnswers.push_back(a); });
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step(kDt);
@@ -101,6 +107,20 @@ struct Sdk {
     std::vector<std::string> out;
     for (const auto& l : rec.lines)
       if (l["ev"] == "log" && l["level"] == "warning") out.push_back(l["text"].get<std::string>());
+    return out;
+  }
+  // The native support object's calls, as "method arg arg ...".
+  std::vector<std::string> native_calls() const {
+    std::vector<std::string> out;
+    if (!native.object) return out;
+    for (const auto& c : native.object->calls) {
+      std::string s = c.method;
+      for (const auto& a : c.args) {
+        const auto j = eng::native_to_json(a);
+        s += " " + (j.is_string() ? j.get<std::string>() : j.dump());
+      }
+      out.push_back(s);
+    }
     return out;
   }
   std::vector<std::string> analytics() const {

@@ -5,6 +5,7 @@
 #include "platform/Fields.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/MobileAds.hpp"
+#include "platform/NativeBridge.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
 #include "sdk/mediation/AdmobPlatform.hpp"
@@ -22,10 +23,10 @@ KiroSDKOnlyAdmob::~KiroSDKOnlyAdmob() {
   mc_banners.reset();
 }
 
-void KiroSDKOnlyAdmob::Init(OnAppTryQuit _onAppTryQuit) {
+void KiroSDKOnlyAdmob::Init(DazuVazovi::Support::OnAppTryQuit _onAppTryQuit) {
   mc_this = this;
   world().set_sleep_timeout_never(true);
-  IOnSupport* support = Platforms::GetPlatformSupport();
+  DazuVazovi::Support::IOnSupport* support = Platforms::GetPlatformSupport();
   support->SetCallback(std::move(_onAppTryQuit));
   mc_admobPlatform = Platforms::GetPlatformAdmob(gameObject(), m_isTest);
   eng::ads::MobileAds::SetiOSAppPauseOnBackground(true);
@@ -105,19 +106,19 @@ void KiroSDKOnlyAdmob::ToastShow(int _showTime, std::string _message) {
   Platforms::GetPlatformSupport()->ToastShow(_showTime, std::move(_message));
 }
 
-void KiroSDKOnlyAdmob::PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+void KiroSDKOnlyAdmob::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
                                   std::string _mess, std::string _butYes) {
   Platforms::GetPlatformSupport()->PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title),
                                               std::move(_mess), std::move(_butYes));
 }
 
-void KiroSDKOnlyAdmob::PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+void KiroSDKOnlyAdmob::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
                                   std::string _mess, std::string _butYes, std::string _butNo) {
   Platforms::GetPlatformSupport()->PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title),
                                               std::move(_mess), std::move(_butYes), std::move(_butNo));
 }
 
-void KiroSDKOnlyAdmob::PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+void KiroSDKOnlyAdmob::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
                                   std::string _mess, std::string _butYes, std::string _butNo, std::string _butLaiter) {
   Platforms::GetPlatformSupport()->PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title),
                                               std::move(_mess), std::move(_butYes), std::move(_butNo),
@@ -154,8 +155,7 @@ void KiroSDKOnlyAdmob::AppTryQuit() {
 void KiroSDKOnlyAdmob::AppQuit() {
   // Quits even when the native side cannot be told.
   try {
-    eng::native::AndroidJavaObject quit("com.dazuvazovi.support.Quit");
-    static_cast<void>(quit);
+    eng::NativeBridge::construct("com.dazuvazovi.support.Quit");
   } catch (const std::exception& e) {
     eng::log_error(e.what());
   }

@@ -44,7 +44,7 @@ class KiroSDKOnlyAdmob : public eng::Component {
   bool s_isCOPPA() const { return m_forChildrenUnder13YearsOld; }
 
   // Start-up, once, by the manager.
-  void Init(OnAppTryQuit _onAppTryQuit);
+  void Init(DazuVazovi::Support::OnAppTryQuit _onAppTryQuit);
 
   // The creation chain.
   void CreateBanners();
@@ -60,11 +60,11 @@ class KiroSDKOnlyAdmob : public eng::Component {
                   std::string _rewardValue);
 
   void ToastShow(int _showTime, std::string _message);
-  void PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
                   std::string _butYes);
-  void PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
                   std::string _butYes, std::string _butNo);
-  void PopupsShow(OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title, std::string _mess,
                   std::string _butYes, std::string _butNo, std::string _butLaiter);
   void RateApp();
   void OpenSite();

@@ -34,7 +34,7 @@ struct Banners : Sdk {
 
 }  // namespace
 
-TEST(SdkBanners, SizeByOrientationAndReportedHeight) {
+TEST(MediationBanners, SizeByOrientationAndReportedHeight) {
   struct Case {
     int w, h;
     int reported;
@@ -46,16 +46,14 @@ TEST(SdkBanners, SizeByOrientationAndReportedHeight) {
       {1280, 720, 1090, true},
   };
   for (const Case& c : cases) {
-    set_reported_banner_height(c.reported);
-    Sdk sdk({}, Switches{true, false, false}, testing_game::config(c.w, c.h));
+    Sdk sdk({}, Switches{true, false, false}, testing_game::config(c.w, c.h), c.reported);
     sdk.init();
     EXPECT_EQ(sdk.core->mc_banners->m_adSize.smart, c.smart) << c.w << "x" << c.h << " " << c.reported;
     EXPECT_EQ(sdk.core->mc_banners->m_adPosition, eng::ads::AdPosition::Bottom);
   }
-  set_reported_banner_height(1090);
 }
 
-TEST(SdkBanners, HighLoadsFirstAndShowsWithItsHeightReported) {
+TEST(MediationBanners, HighLoadsFirstAndShowsWithItsHeightReported) {
   Banners b({});
   EXPECT_EQ(b.ads("banner"), std::vector<std::string>{"load b-2"});
   b.seconds(1.0f);
@@ -67,7 +65,7 @@ TEST(SdkBanners, HighLoadsFirstAndShowsWithItsHeightReported) {
   EXPECT_FLOAT_EQ(KSupport::GetBannerHeight(), px / 720.0f * 2.0f);
 }
 
-TEST(SdkBanners, HighFailsMediumShowsThenALaterHighReplacesIt) {
+TEST(MediationBanners, HighFailsMediumShowsThenALaterHighReplacesIt) {
   Banners b({{"b-2", {"No Fill", "fill"}}});
   b.seconds(1.2f);
   EXPECT_EQ(b.active(), 1);
@@ -83,7 +81,7 @@ TEST(SdkBanners, HighFailsMediumShowsThenALaterHighReplacesIt) {
   EXPECT_EQ(b.unit(2).me_failedCode, KBanners::BannerFailedCode::_NO_FILL);  // a success resets nothing
 }
 
-TEST(SdkBanners, ARefreshOfTheActiveBannerOnlyLogsAndReportsItsHeight) {
+TEST(MediationBanners, ARefreshOfTheActiveBannerOnlyLogsAndReportsItsHeight) {
   Banners b({});
   b.seconds(1.0f);
   ASSERT_EQ(b.active(), 2);
@@ -104,7 +102,7 @@ TEST(SdkBanners, ARefreshOfTheActiveBannerOnlyLogsAndReportsItsHeight) {
   EXPECT_EQ(b.count_ads("banner", "show b-0"), 0);
 }
 
-TEST(SdkBanners, AdsOffMakesLaterHigherBannersHideInsteadOfShow) {
+TEST(MediationBanners, AdsOffMakesLaterHigherBannersHideInsteadOfShow) {
   Banners b({{"b-2", {"No Fill", "fill"}}});
   b.seconds(1.2f);
   ASSERT_EQ(b.active(), 1);
@@ -119,7 +117,7 @@ TEST(SdkBanners, AdsOffMakesLaterHigherBannersHideInsteadOfShow) {
   EXPECT_EQ(b.net->banners_on_screen(), 0);
 }
 
-TEST(SdkBanners, AllThreeNoFillStartNoRetry) {
+TEST(MediationBanners, AllThreeNoFillStartNoRetry) {
   Banners b({{"b-2", {"No Fill"}}, {"b-1", {"No Fill"}}, {"b-0", {"No Fill"}}});
   b.seconds(3.0f);
   EXPECT_EQ(b.active(), -1);
@@ -130,7 +128,7 @@ TEST(SdkBanners, AllThreeNoFillStartNoRetry) {
   EXPECT_EQ(b.count_ads("banner", "load b-2"), 1);
 }
 
-TEST(SdkBanners, OnlyTheNetworkErrorUnitIsDestroyedAndTheRetryStartsOnce) {
+TEST(MediationBanners, OnlyTheNetworkErrorUnitIsDestroyedAndTheRetryStartsOnce) {
   Banners b({{"b-2", {"No Fill"}}, {"b-1", {"Network Error"}}, {"b-0", {"Internal Error", "fill"}}});
   b.seconds(3.0f);
   EXPECT_EQ(b.unit(2).me_failedCode, KBanners::BannerFailedCode::_NO_FILL);
@@ -149,7 +147,7 @@ TEST(SdkBanners, OnlyTheNetworkErrorUnitIsDestroyedAndTheRetryStartsOnce) {
   EXPECT_EQ(b.core->running_routines("IEBannersLoad"), 0);
 }
 
-TEST(SdkBanners, AnUnknownFailureTextKeepsTheEarlierCode) {
+TEST(MediationBanners, AnUnknownFailureTextKeepsTheEarlierCode) {
   eng::ads::AdNetworkConfig c = scripted({{"b-2", {"Network Error", "Timed out"}}, {"b-1", {"No Fill", "No Fill"}},
                                           {"b-0", {"No Fill", "No Fill"}}},
                                          AdKind::Banner);
@@ -168,7 +166,7 @@ TEST(SdkBanners, AnUnknownFailureTextKeepsTheEarlierCode) {
   EXPECT_EQ(sdk.core->running_routines("IEBannersLoad"), 1);
 }
 
-TEST(SdkBanners, TheActiveBannerFailingClearsItAndHidesIt) {
+TEST(MediationBanners, TheActiveBannerFailingClearsItAndHidesIt) {
   Banners b({{"b-2", {"fill", "Network Error"}}, {"b-1", {"No Fill"}}, {"b-0", {"No Fill"}}});
   b.seconds(1.0f);
   ASSERT_EQ(b.active(), 2);
@@ -183,7 +181,7 @@ TEST(SdkBanners, TheActiveBannerFailingClearsItAndHidesIt) {
   EXPECT_GT(KSupport::GetBannerHeight(), 0.0f);
 }
 
-TEST(SdkBanners, AnotherUnitFailingLeavesTheActiveOne) {
+TEST(MediationBanners, AnotherUnitFailingLeavesTheActiveOne) {
   Banners b({{"b-2", {"No Fill", "No Fill"}}});
   b.seconds(1.2f);
   ASSERT_EQ(b.active(), 1);
@@ -194,7 +192,7 @@ TEST(SdkBanners, AnotherUnitFailingLeavesTheActiveOne) {
   EXPECT_EQ(b.count_ads("banner", "load b-0"), 0);
 }
 
-TEST(SdkBanners, ClicksLogAndCountAsBannerClicks) {
+TEST(MediationBanners, ClicksLogAndCountAsBannerClicks) {
   Banners b({});
   b.seconds(1.0f);
   ASSERT_TRUE(b.net->script("click"));

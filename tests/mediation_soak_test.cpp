@@ -11,7 +11,7 @@
 
 using namespace mediation_test;
 
-TEST(SdkSoak, AnHourOfRandomFillsAndFailures) {
+TEST(MediationSoak, AnHourOfRandomFillsAndFailures) {
   eng::ads::AdNetworkConfig c;
   c.seed = 11;
   for (eng::ads::AdKindConfig* k : {&c.banner, &c.interstitial, &c.rewarded}) {

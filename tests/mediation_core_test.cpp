@@ -6,15 +6,20 @@
 #include <cmath>
 #include <set>
 
+#include "platform/DesktopNative.hpp"
 #include "platform/MobileAds.hpp"
+#include "platform/NativeBridge.hpp"
+#include "platform/NativeError.hpp"
+#include "platform/NativeInterface.hpp"
 #include "sdk/mediation/KBannerView.hpp"
 #include "sdk/mediation/KInterView.hpp"
 #include "sdk/mediation/KRewardView.hpp"
+#include "scene/Scene0.hpp"
 #include "tests/mediation_fixture.hpp"
 
 using namespace mediation_test;
 
-TEST(SdkCore, InitStartsTheAdsLayerAndBeginsTheThreeFirstLoadsInChainOrder) {
+TEST(MediationCore, InitStartsTheAdsLayerAndBeginsTheThreeFirstLoadsInChainOrder) {
   Sdk sdk;
   sdk.init();
   EXPECT_EQ(Core::getInstance(), sdk.core);
@@ -35,7 +40,7 @@ TEST(SdkCore, InitStartsTheAdsLayerAndBeginsTheThreeFirstLoadsInChainOrder) {
   EXPECT_NE(sdk.core->mc_rewards, nullptr);
 }
 
-TEST(SdkCore, TheChildDirectedTagFollowsTheSetting) {
+TEST(MediationCore, TheChildDirectedTagFollowsTheSetting) {
   Sdk sdk;
   sdk.core->m_forChildrenUnder13YearsOld = false;
   sdk.init();
@@ -48,7 +53,7 @@ TEST(SdkCore, TheChildDirectedTagFollowsTheSetting) {
   EXPECT_EQ(loads, 3);
 }
 
-TEST(SdkCore, AllSwitchesOffStillStartsTheAdsLayerAndAnswersAtOnce) {
+TEST(MediationCore, AllSwitchesOffStillStartsTheAdsLayerAndAnswersAtOnce) {
   Sdk sdk({}, Switches{false, false, false});
   sdk.init();
   EXPECT_EQ(sdk.ads("sdk"), std::vector<std::string>{"initialize app-id"});
@@ -82,7 +87,7 @@ TEST(SdkCore, AllSwitchesOffStillStartsTheAdsLayerAndAnswersAtOnce) {
   EXPECT_EQ(answers, 1);
 }
 
-TEST(SdkCore, BannersOffGoStraightToInterstitials) {
+TEST(MediationCore, BannersOffGoStraightToInterstitials) {
   Sdk sdk({}, Switches{false, true, true});
   sdk.init();
   EXPECT_EQ(sdk.core->mc_banners, nullptr);
@@ -92,7 +97,7 @@ TEST(SdkCore, BannersOffGoStraightToInterstitials) {
   EXPECT_TRUE(sdk.ads("banner").empty());
 }
 
-TEST(SdkCore, IntersOffEndTheChainAtRewardedVideo) {
+TEST(MediationCore, IntersOffEndTheChainAtRewardedVideo) {
   Sdk sdk({}, Switches{true, false, true});
   sdk.init();
   EXPECT_EQ(sdk.core->mc_inters, nullptr);
@@ -111,7 +116,7 @@ std::vector<double> call_times(const Sdk& sdk, const std::string& kind, const st
 }
 }  // namespace
 
-TEST(SdkCore, RetryRoutinesWaitWithinTheirRanges) {
+TEST(MediationCore, RetryRoutinesWaitWithinTheirRanges) {
   Sdk sdk;
   sdk.init();
   sdk.seconds(2.0f);
@@ -142,7 +147,7 @@ TEST(SdkCore, RetryRoutinesWaitWithinTheirRanges) {
   EXPECT_LE(*whole.rbegin(), 79);
 }
 
-TEST(SdkCore, IntersRetryWaitsBetween21And34Seconds) {
+TEST(MediationCore, IntersRetryWaitsBetween21And34Seconds) {
   Sdk sdk(scripted({}, AdKind::Interstitial));
   sdk.core->m_isUseBanners = false;
   sdk.core->m_isUseReward = false;
@@ -162,11 +167,11 @@ TEST(SdkCore, IntersRetryWaitsBetween21And34Seconds) {
 // Found by trying seeds: the first draw of the engine's random source with
 // these seeds is the lowest and the highest step of a real range.
 constexpr std::uint32_t kLowSeed = 21928221;
-constexpr std::uint32_t kHighSeed = 21928221;
+constexpr std::uint32_t kHighSeed = 72572132;
 
 // Seeds whose first draw of the world's random source is the lowest and the
 // highest step of a real range, so the banner retry waits exactly 10 and 21 s.
-TEST(SdkCore, BannerRetryCanWaitExactlyTenOrTwentyOneSeconds) {
+TEST(MediationCore, BannerRetryCanWaitExactlyTenOrTwentyOneSeconds) {
   struct Case {
     std::uint32_t seed;
     double wait;
@@ -188,7 +193,7 @@ TEST(SdkCore, BannerRetryCanWaitExactlyTenOrTwentyOneSeconds) {
   }
 }
 
-TEST(SdkCore, StoreAndSiteLinks) {
+TEST(MediationCore, StoreAndSiteLinks) {
   Sdk sdk;
   sdk.init();
   sdk.core->RateApp();
@@ -199,7 +204,7 @@ TEST(SdkCore, StoreAndSiteLinks) {
                                                   "market://search?q=pub:Frizzle Studio"}));
 }
 
-TEST(SdkCore, GuardedCallsDropErrorsAndAFailingShowCountsAsNotShown) {
+TEST(MediationCore, GuardedCallsDropErrorsAndAFailingShowCountsAsNotShown) {
   Sdk sdk;
   sdk.init();
   sdk.core->mc_admobPlatform.reset();  // the next load cannot read its unit
@@ -213,12 +218,113 @@ TEST(SdkCore, GuardedCallsDropErrorsAndAFailingShowCountsAsNotShown) {
   EXPECT_EQ(sdk.rec.errors(), errorsBefore);
 }
 
-TEST(SdkCore, QuitDialogPassesTheLanguageAndItsAnswerComesBack) {
+TEST(MediationCore, QuitDialogPassesTheLanguageAndItsAnswersComeBackToTheQuitCallback) {
   eng::AppConfig app = testing_game::config();
   app.language = 30;
   Sdk sdk({}, Switches{}, app);
   sdk.init();
   sdk.core->AppTryQuit();
-  ASSERT_FALSE(sdk.world.quit_requested());
-  static_cast<void>(sdk.quitAnswers);
+  EXPECT_EQ(sdk.native_calls().back(), "AppTryQuitShow 30");
+  EXPECT_FALSE(sdk.world.quit_requested());
+  // The native side answers through the interface it was given.
+  sdk.native.callbacks->call("OnAppTryQuit", {eng::native_int(0)});
+  sdk.frames(1);
+  sdk.core->AppTryQuit();
+  sdk.native.callbacks->call("OnAppTryQuit", {eng::native_int(-1)});
+  sdk.frames(1);
+  EXPECT_EQ(sdk.quitAnswers, (std::vector<int>{0, -1}));
+}
+
+namespace {
+// A support library whose quit dialog cannot open.
+class NoQuitDialog : public sdk_test::FakeNative {
+ public:
+  NoQuitDialog() : FakeNative("com.dazuvazovi.support.Support", {"ToastShow", "PopupsShow"}) {
+    answer("GetBannerHeight", eng::native_int(50));
+    define("AppTryQuitShow", [](const eng::NativeArgs&) -> eng::NativeValue {
+      throw eng::NativeError("the quit dialog cannot open");
+    });
+  }
+};
+}  // namespace
+
+TEST(MediationCore, AFailingQuitRequestIsLoggedAndQuits) {
+  Sdk sdk;
+  eng::NativeBridge::Class c;
+  c.construct = [](const eng::NativeArgs&) -> eng::NativeObjectPtr { return std::make_shared<NoQuitDialog>(); };
+  eng::NativeBridge::register_class("com.dazuvazovi.support.Support", std::move(c));
+  sdk.init();
+  sdk.core->AppTryQuit();
+  std::vector<std::string> errors;
+  for (const auto& l : sdk.rec.lines)
+    if (l["ev"] == "log" && l["level"] == "error") errors.push_back(l["text"].get<std::string>());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("the quit dialog cannot open"), std::string::npos);
+  EXPECT_TRUE(sdk.world.quit_requested());
+  int natives = 0;
+  for (const auto& l : sdk.rec.lines)
+    if (l["ev"] == "native" && l["op"] == "new" && l["class"] == "com.dazuvazovi.support.Quit") ++natives;
+  EXPECT_EQ(natives, 1);
+}
+
+TEST(MediationCore, AppQuitQuitsEvenWhenTheNativeQuitClassIsMissing) {
+  Sdk sdk;
+  sdk.init();
+  eng::NativeBridge::unregister_class("com.dazuvazovi.support.Quit");
+  sdk.core->AppQuit();
+  EXPECT_TRUE(sdk.world.quit_requested());
+  EXPECT_EQ(sdk.rec.errors(), 1);
+  eng::DesktopNative::install();
+}
+
+TEST(MediationCore, ToastsAndPopUpsGoToTheSupportBridge) {
+  Sdk sdk;
+  sdk.init();
+  sdk.core->ToastShow(2, "hello");
+  sdk.core->PopupsShow([](std::string, int) {}, "p", "title", "mess", "yes");
+  sdk.core->PopupsShow([](std::string, int) {}, "p", "title", "mess", "yes", "no");
+  sdk.core->PopupsShow([](std::string, int) {}, "p", "title", "mess", "yes", "no", "later");
+  const auto calls = sdk.native_calls();
+  ASSERT_GE(calls.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
+            (std::vector<std::string>{"ToastShow 2 hello", "PopupsShow title mess yes", "PopupsShow title mess yes no",
+                                      "PopupsShow title mess yes no later"}));
+}
+
+TEST(MediationCore, TheAuthoredTemplateStartsInTestModeAndReachesTheSampleUnits) {
+  testing_game::Recorder rec;
+  KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();
+  eng::DesktopNative::install();
+  eng::World world(testing_game::config());
+  scene::install(world);
+  world.set_scene_builder(nullptr);
+  world.step(kDt);
+  eng::GameObject* o = world.instantiate("_KiroSDKOnlyAdmob");
+  ASSERT_NE(o, nullptr);
+  auto* core = o->get<Core>();
+  ASSERT_NE(core, nullptr);
+  EXPECT_TRUE(core->m_isTest);
+  EXPECT_TRUE(core->m_forChildrenUnder13YearsOld);
+  EXPECT_TRUE(core->m_isUseBanners && core->m_isUseInters && core->m_isUseReward);
+  EXPECT_EQ(core->m_showInterPeriod, 60.0f);
+  EXPECT_EQ(core->m_showRewardPeriod, 30.0f);
+  EXPECT_FALSE(core->m_developerName.empty());
+  ASSERT_FALSE(core->m_urlSite.empty());
+  EXPECT_NE(core->m_urlSite.back(), '/');
+  core->Init([](int) {});
+  for (int i = 0; i < 240; ++i) world.step(kDt);
+  std::vector<std::string> banner;
+  for (const auto& l : rec.lines)
+    if (l["ev"] == "ad" && l["kind"] == "banner" && (l["op"] == "load" || l["op"] == "event"))
+      banner.push_back(l["op"].get<std::string>() + (l.contains("event") ? ":" + l["event"].get<std::string>() : "") +
+                       " " + l["unit"].get<std::string>() +
+                       (l.contains("message") ? " " + l["message"].get<std::string>() : ""));
+  const std::string sample = KiroSDKOnlyAdmob::Android::AdmobIdAndroid::kTestBanner;
+  EXPECT_EQ(banner, (std::vector<std::string>{"load ", "event:failed  Invalid Request", "load ",
+                                              "event:failed  Invalid Request", "load " + sample,
+                                              "event:loaded " + sample}));
+  EXPECT_EQ(core->mc_banners->mc_bannerActive->GetIndex(), 0);
+  EXPECT_EQ(core->mc_inters->mc_interActive->GetIndex(), 0);
+  EXPECT_TRUE(core->AddLoadingStatus(nullptr));
+  KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();
 }

@@ -32,7 +32,7 @@ struct Inters : Sdk {
 
 }  // namespace
 
-TEST(SdkInters, FirstRequestIsAllowedAndShowsTheActiveUnit) {
+TEST(MediationInters, FirstRequestIsAllowedAndShowsTheActiveUnit) {
   Inters i({});
   i.seconds(1.0f);
   ASSERT_EQ(i.active(), 2);
@@ -43,7 +43,7 @@ TEST(SdkInters, FirstRequestIsAllowedAndShowsTheActiveUnit) {
   ASSERT_NE(i.net->showing(), nullptr);
 }
 
-TEST(SdkInters, ASecondRequestWithinThePeriodIsRefusedQuietly) {
+TEST(MediationInters, ASecondRequestWithinThePeriodIsRefusedQuietly) {
   Inters i({}, 1.0f);
   i.seconds(1.0f);
   ASSERT_TRUE(i.m().Show());
@@ -55,7 +55,7 @@ TEST(SdkInters, ASecondRequestWithinThePeriodIsRefusedQuietly) {
   EXPECT_TRUE(i.ads("interstitial").empty());  // no reload either
 }
 
-TEST(SdkInters, ARequestExactlyAtTheLastShowTimeIsRefused) {
+TEST(MediationInters, ARequestExactlyAtTheLastShowTimeIsRefused) {
   Inters i({});
   i.seconds(1.0f);
   i.m().m_lastShowTime = static_cast<float>(i.world.play_time());
@@ -65,7 +65,7 @@ TEST(SdkInters, ARequestExactlyAtTheLastShowTimeIsRefused) {
   EXPECT_TRUE(i.m().Show());
 }
 
-TEST(SdkInters, HighFailsMediumShowsAndItsCloseRetriesHigh) {
+TEST(MediationInters, HighFailsMediumShowsAndItsCloseRetriesHigh) {
   Inters i({{"i-2", {"No Fill", "fill"}}}, 2.0f);
   i.seconds(1.2f);
   ASSERT_EQ(i.active(), 1);
@@ -79,7 +79,7 @@ TEST(SdkInters, HighFailsMediumShowsAndItsCloseRetriesHigh) {
   EXPECT_EQ(i.active(), 2);  // the latest to load, whatever its price
 }
 
-TEST(SdkInters, TheLatestUnitToLoadIsActiveEvenWhenCheaper) {
+TEST(MediationInters, TheLatestUnitToLoadIsActiveEvenWhenCheaper) {
   Inters i({});
   i.seconds(1.0f);
   ASSERT_EQ(i.active(), 2);
@@ -88,7 +88,7 @@ TEST(SdkInters, TheLatestUnitToLoadIsActiveEvenWhenCheaper) {
   EXPECT_EQ(i.active(), 0);
 }
 
-TEST(SdkInters, AnActiveUnitClosedIsAMissUntilAnotherLoads) {
+TEST(MediationInters, AnActiveUnitClosedIsAMissUntilAnotherLoads) {
   Inters i({{"i-2", {"fill", "No Fill", "No Fill"}}, {"i-1", {"No Fill"}}, {"i-0", {"No Fill"}}}, 1.0f);
   i.core->m_showInterPeriod = 0.0f;
   i.seconds(1.0f);
@@ -101,7 +101,7 @@ TEST(SdkInters, AnActiveUnitClosedIsAMissUntilAnotherLoads) {
   EXPECT_EQ(i.analytics(), std::vector<std::string>{"InterShow:false"});
 }
 
-TEST(SdkInters, AllThreeFailThenTheRoutineRetriesHighAndAMissCutsTheWaitShort) {
+TEST(MediationInters, AllThreeFailThenTheRoutineRetriesHighAndAMissCutsTheWaitShort) {
   Inters i({{"i-2", {"No Fill", "No Fill", "fill"}},
             {"i-1", {"Network Error", "Network Error"}},
             {"i-0", {"Internal Error", "Internal Error"}}});
@@ -125,7 +125,7 @@ TEST(SdkInters, AllThreeFailThenTheRoutineRetriesHighAndAMissCutsTheWaitShort) {
   EXPECT_EQ(i.active(), 2);
 }
 
-TEST(SdkInters, LoadIsIgnoredWhileLoadingOrReady) {
+TEST(MediationInters, LoadIsIgnoredWhileLoadingOrReady) {
   Inters i({});
   EXPECT_EQ(i.unit(2).me_adUnitLoadStatus, KBanners::AdUnitLoadStatus::loading);
   i.m().InterViewInit();
@@ -137,7 +137,7 @@ TEST(SdkInters, LoadIsIgnoredWhileLoadingOrReady) {
   EXPECT_EQ(i.count_ads("interstitial", "load i-2"), 1);
 }
 
-TEST(SdkInters, TheClosedHookRunsOnlyWhileSet) {
+TEST(MediationInters, TheClosedHookRunsOnlyWhileSet) {
   Inters i({}, 1.0f);
   i.core->m_showInterPeriod = 0.0f;
   int hooked = 0;
@@ -154,7 +154,7 @@ TEST(SdkInters, TheClosedHookRunsOnlyWhileSet) {
   EXPECT_EQ(hooked, 1);
 }
 
-TEST(SdkInters, AShowWhileAdsAreOffTellsTheAdNothing) {
+TEST(MediationInters, AShowWhileAdsAreOffTellsTheAdNothing) {
   Inters i({});
   i.seconds(1.0f);
   KSupport::m_isDisableAds = true;
@@ -164,7 +164,7 @@ TEST(SdkInters, AShowWhileAdsAreOffTellsTheAdNothing) {
   EXPECT_EQ(i.count_ads("interstitial", "show i-2"), 0);
 }
 
-TEST(SdkInters, ClicksCountAsInterClicks) {
+TEST(MediationInters, ClicksCountAsInterClicks) {
   Inters i({}, 5.0f);
   i.seconds(1.0f);
   ASSERT_TRUE(i.m().Show());

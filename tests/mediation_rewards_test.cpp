@@ -47,7 +47,7 @@ struct Rewards : Sdk {
 
 }  // namespace
 
-TEST(SdkRewards, FirstNormalRequestShowsAndStartsThePeriod) {
+TEST(MediationRewards, FirstNormalRequestShowsAndStartsThePeriod) {
   Rewards r;
   r.seconds(1.0f);
   ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
@@ -58,7 +58,7 @@ TEST(SdkRewards, FirstNormalRequestShowsAndStartsThePeriod) {
   EXPECT_TRUE(r.answers.empty());
 }
 
-TEST(SdkRewards, WatchedToTheEndAnswersTrueOnceAndReloadsAtClose) {
+TEST(MediationRewards, WatchedToTheEndAnswersTrueOnceAndReloadsAtClose) {
   Rewards r;
   r.seconds(1.0f);
   r.core->RewardShow(false, r.notifier(), "coins", "5");
@@ -70,7 +70,7 @@ TEST(SdkRewards, WatchedToTheEndAnswersTrueOnceAndReloadsAtClose) {
   EXPECT_EQ(r.ads("rewarded")[7], "load r");
 }
 
-TEST(SdkRewards, ClosedBeforeTheRewardAnswersFalseOnce) {
+TEST(MediationRewards, ClosedBeforeTheRewardAnswersFalseOnce) {
   Rewards r({}, 20.0f);
   r.seconds(1.0f);
   r.core->RewardShow(true, r.notifier(), "life", "1");
@@ -80,7 +80,7 @@ TEST(SdkRewards, ClosedBeforeTheRewardAnswersFalseOnce) {
   EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "life", "1"}}));
 }
 
-TEST(SdkRewards, NotWatchedAnswersFalseOnce) {
+TEST(MediationRewards, NotWatchedAnswersFalseOnce) {
   Rewards r({}, 2.0f, false);
   r.seconds(1.0f);
   r.core->RewardShow(false, r.notifier(), "k", "v");
@@ -88,7 +88,7 @@ TEST(SdkRewards, NotWatchedAnswersFalseOnce) {
   EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "k", "v"}}));
 }
 
-TEST(SdkRewards, ANormalRequestWithinThePeriodIsAnsweredFalseButAnIgnoringOneShows) {
+TEST(MediationRewards, ANormalRequestWithinThePeriodIsAnsweredFalseButAnIgnoringOneShows) {
   Rewards r;
   r.seconds(1.0f);
   r.core->RewardShow(false, r.notifier(), "a", "1");
@@ -106,7 +106,7 @@ TEST(SdkRewards, ANormalRequestWithinThePeriodIsAnsweredFalseButAnIgnoringOneSho
   EXPECT_EQ(r.answers[2], (Answer{true, "c", "3"}));
 }
 
-TEST(SdkRewards, NothingLoadedAnswersFalseAtOnceAndLoadsAgain) {
+TEST(MediationRewards, NothingLoadedAnswersFalseAtOnceAndLoadsAgain) {
   Rewards r({"No Fill", "fill"});
   r.seconds(1.0f);
   ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::failed);
@@ -120,7 +120,7 @@ TEST(SdkRewards, NothingLoadedAnswersFalseAtOnceAndLoadsAgain) {
   EXPECT_EQ(r.answers.size(), 1u);
 }
 
-TEST(SdkRewards, TheListenerHearsReadyCloseAndTheNextLoad) {
+TEST(MediationRewards, TheListenerHearsReadyCloseAndTheNextLoad) {
   Rewards r;
   r.seconds(1.0f);
   std::vector<bool> heard;
@@ -134,7 +134,7 @@ TEST(SdkRewards, TheListenerHearsReadyCloseAndTheNextLoad) {
   EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST(SdkRewards, TheListenerHearsFalseOnAFailedLoad) {
+TEST(MediationRewards, TheListenerHearsFalseOnAFailedLoad) {
   Rewards r({"Internal Error"});
   std::vector<bool> heard;
   EXPECT_FALSE(r.core->AddLoadingStatus(KRewards::delegateLoadingStatus([&](bool b) { heard.push_back(b); })));
@@ -142,7 +142,7 @@ TEST(SdkRewards, TheListenerHearsFalseOnAFailedLoad) {
   EXPECT_EQ(heard, std::vector<bool>{false});
 }
 
-TEST(SdkRewards, ASecondRequestWhileOnScreenReplacesTheFirst) {
+TEST(MediationRewards, ASecondRequestWhileOnScreenReplacesTheFirst) {
   Rewards r({}, 2.0f);
   r.seconds(1.0f);
   r.core->RewardShow(true, r.notifier(), "first", "1");
@@ -153,7 +153,7 @@ TEST(SdkRewards, ASecondRequestWhileOnScreenReplacesTheFirst) {
   EXPECT_EQ(r.answers.size(), 1u);  // the first requester never hears back
 }
 
-TEST(SdkRewards, AnAnswerToAGoneComponentReachesNobody) {
+TEST(MediationRewards, AnAnswerToAGoneComponentReachesNobody) {
   Rewards r;
   r.seconds(1.0f);
   RewardHost::heard = 0;

@@ -1,0 +1,46 @@
+// The SDK's object templates, copied into the running scene when the game
+// first starts its services.
+#include "platform/GameObject.hpp"
+#include "platform/World.hpp"
+#include "scene/SceneParts.hpp"
+#include "sdk/mediation/AdmobIdAndroid.hpp"
+#include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
+
+namespace scene {
+
+namespace {
+
+// "_KiroSDKOnlyAdmob": the mediation core with its settings and this app's
+// AdMob identifiers (test mode puts the network's samples in their place).
+eng::GameObject& build_mediation_core(eng::World& w) {
+  eng::GameObject& o = w.create("_KiroSDKOnlyAdmob");
+  auto& core = o.add<KiroSDKOnlyAdmob::KiroSDKOnlyAdmob>();
+  core.m_isTest = true;
+  core.m_forChildrenUnder13YearsOld = true;  // a children's game
+  core.m_isUseBanners = true;
+  core.m_isUseInters = true;
+  core.m_isUseReward = true;
+  core.m_showInterPeriod = 60.0f;
+  core.m_showRewardPeriod = 30.0f;
+  core.m_developerName = "Frizzle Games";
+  core.m_urlSite = "https://frizzle-games.example";  // "/game/<app>" is appended
+  auto& ids = o.add<KiroSDKOnlyAdmob::Android::AdmobIdAndroid>();
+  ids.m_appIdentifier = w.config().bundleId;
+  ids.m_admobAppID = "frizzle-admob-app";
+  ids.m_bannerLow = "frizzle-banner-low";
+  ids.m_bannerMedium = "frizzle-banner-medium";
+  ids.m_bannerHigh = "frizzle-banner-high";
+  ids.m_interLow = "frizzle-inter-low";
+  ids.m_interMedium = "frizzle-inter-medium";
+  ids.m_interHigh = "frizzle-inter-high";
+  ids.m_rewardLow = "frizzle-reward";
+  return o;
+}
+
+}  // namespace
+
+void register_sdk_templates(eng::World& world) {
+  world.register_template("_KiroSDKOnlyAdmob", build_mediation_core);
+}
+
+}  // namespace scene
