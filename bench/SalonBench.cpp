@@ -46,28 +46,32 @@ void SalonBench::run(benchmark::State& state, const std::vector<ToolPhase>& phas
   for (std::size_t p = 0; p < phases.size(); ++p) times[p].reserve(static_cast<std::size_t>(phases[p].frames));
   std::uint64_t allocs = 0;
   std::int64_t steady = 0;
+  // A first lap of every phase warms what play fills once (every bubble slot
+  // used, its routine frame and its collider shape made); the second is measured.
   for (auto _ : state) {
-    for (std::size_t p = 0; p < phases.size(); ++p) {
-      const ToolPhase& ph = phases[p];
-      for (auto& b : C_InstrumentController::mc_this->c_instrumentButton)
-        if (b->m_idInstrumet == ph.instrument && !b->_work) b->OnPointerUp();
-      frame();
-      times[p].clear();
-      for (int i = 0; i < ph.frames; ++i) {
-        pointer(true, ph.path(i));
-        const bool counted = i >= warm;
-        const std::uint64_t a0 = allocations();
-        const auto t0 = clock::now();
+    for (int lap = 0; lap < 2; ++lap) {
+      for (std::size_t p = 0; p < phases.size(); ++p) {
+        const ToolPhase& ph = phases[p];
+        for (auto& b : C_InstrumentController::mc_this->c_instrumentButton)
+          if (b->m_idInstrumet == ph.instrument && !b->_work) b->OnPointerUp();
         frame();
-        const auto t1 = clock::now();
-        if (counted) {
-          allocs += allocations() - a0;
-          ++steady;
-          times[p].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        times[p].clear();
+        for (int i = 0; i < ph.frames; ++i) {
+          pointer(true, ph.path(i));
+          const bool counted = lap == 1 && i >= warm;
+          const std::uint64_t a0 = allocations();
+          const auto t0 = clock::now();
+          frame();
+          const auto t1 = clock::now();
+          if (counted) {
+            allocs += allocations() - a0;
+            ++steady;
+            times[p].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+          }
         }
+        pointer(false, ph.path(ph.frames));
+        frame();
       }
-      pointer(false, ph.path(ph.frames));
-      frame();
     }
   }
   for (std::size_t p = 0; p < phases.size(); ++p) {

@@ -33,7 +33,9 @@ class SalonBench {
   ~SalonBench();
   eng::World& world() { return *m_world; }
   // Runs the phases one after another (each: choose, press, held frames,
-  // release) and reports per phase the median frame time in milliseconds
+  // release), twice: the first lap warms what play fills once (every bubble
+  // slot used, its routine frame and collider shape made). Reports for the
+  // second lap per phase the median frame time in milliseconds
   // ("<name>_median_ms") over its steady part (after `warm` frames), and the
   // heap allocations per frame over all steady parts ("allocs_per_frame").
   void run(benchmark::State& state, const std::vector<ToolPhase>& phases, int warm = 60);

@@ -29,7 +29,8 @@ void hold(eng::World& w, int k) {
 }  // namespace
 
 // The salon with Pampkin after set-up, one styling tool chosen (instrument id
-// as the argument: 3 comb, 5 scissors, 4 hairdryer), and a stroke held over
+// as the argument: 3 comb, 5 scissors, 4 hairdryer, 14 the pink spray, 8 the
+// curler, 7 the growth tool), and a stroke held over
 // the hair: 1200 frames to settle (the physics pools reach their size), then
 // the timed frames (no drawing). For the dryer, bubbles are put on the head
 // every frame so it has some to blow away.
@@ -71,6 +72,9 @@ BENCHMARK(BM_GameFrame_SalonStyle)
     ->Arg(3)
     ->Arg(5)
     ->Arg(4)
+    ->Arg(14)
+    ->Arg(8)
+    ->Arg(7)
     ->Iterations(600)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

@@ -4,15 +4,19 @@
 // tools' objects with their pictures, for their components to join).
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "game/frame/C_GameMananger.hpp"
 #include "game/hair/C_Buble.hpp"
+#include "game/hair/C_HairColor.hpp"
+#include "game/hair/C_HairExtensions.hpp"
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
+#include "game/hair/C_Plaice.hpp"
 #include "game/hair/C_Shampoo.hpp"
 #include "game/hair/C_Shower.hpp"
 #include "game/hair/C_ToolPicture.hpp"
@@ -21,6 +25,7 @@
 #include "platform/CircleCollider2D.hpp"
 #include "platform/EdgeCollider2D.hpp"
 #include "platform/Emitter.hpp"
+#include "platform/Sprite.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/salon/BuildStyling.hpp"
@@ -230,6 +235,98 @@ eng::GameObject& build_towel(eng::World& w) {
   return o;
 }
 
+// A tool's edge collider on the tool object, which stays at the world
+// origin, unturned and unscaled (the trail's world points are its points).
+eng::EdgeCollider2D& trail_edge(eng::GameObject& tool) {
+  auto& edge = tool.add<eng::EdgeCollider2D>();
+  edge.set_trigger(true);
+  edge.set_enabled(false);
+  return edge;
+}
+
+// A soft burst of sparkles round the working end of a form or growth tool.
+void sparkle_look(eng::Emitter& e, eng::Color colour, float rate) {
+  e.m_maxParticles = 90;
+  e.m_rate = rate;
+  e.m_lifetime = 0.7f;
+  e.m_lifetimeRandom = 0.4f;
+  e.m_speed = 0.45f;
+  e.m_speedRandom = 0.7f;
+  e.m_spread = 360.0f;
+  e.m_gravity = -0.15f;
+  e.m_startSize = 0.1f;
+  e.m_sizeRandom = 0.5f;
+  e.m_spin = 200.0f;
+  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.set_start_color(colour);
+}
+
+// A colour spray: the can held up-left of the finger, its mist blowing onto it.
+eng::GameObject& build_spray(eng::World& w, int id, int colour) {
+  auto& o = node(w, kToolNames[id], nullptr);
+  auto& spray = o.add<C_HairColor>();
+  spray.m_idColor = colour;
+  spray.e_dge = &trail_edge(o);
+  auto& holder = node(w, "Spray", &o, {0.0f, C_Particle::kRest.y, kToolZ});
+  spray.mt_trans = &holder.node();
+  // The can turned 45 degrees clockwise; its nozzle (0.07, 0.19 in the art) then
+  // sits up-left of the finger and points at it.
+  const eng::Vec2 can{-0.3f, 0.05f};
+  sprite(w, "Look", &holder, icon_name(id), {can.x, can.y, 0.0f}, {1.0f, 1.0f, 1.0f}, -45.0f);
+  const float a = glm::radians(-45.0f);
+  const eng::Vec2 nozzle{can.x + 0.07f * std::cos(a) - 0.194f * std::sin(a),
+                         can.y + 0.07f * std::sin(a) + 0.194f * std::cos(a)};
+  const float aim = glm::degrees(std::atan2(nozzle.x, -nozzle.y));
+  auto& e = emitter(w, holder, "Mist", "mist", {nozzle.x, nozzle.y, -0.05f});
+  e.node().set_local_rotation(eng::rotation_z(aim));
+  e.m_maxParticles = 120;
+  e.m_rate = 75.0f;
+  e.m_lifetime = 0.45f;
+  e.m_lifetimeRandom = 0.35f;
+  e.m_speed = 0.75f;
+  e.m_speedRandom = 0.4f;
+  e.m_spread = 38.0f;
+  e.m_gravity = 0.25f;
+  e.m_startSize = 0.11f;
+  e.m_sizeRandom = 0.4f;
+  e.m_spin = 90.0f;
+  e.m_sizeOverLife = Curve{{0.0f, 0.35f, 0.0f, 2.0f}, {0.6f, 1.3f, 0.0f, 0.0f}, {1.0f, 1.7f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 0.95f, 0.0f, 0.0f}, {0.5f, 0.75f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  spray.mp_particle = &e;
+  return o;
+}
+
+// A form tool: the iron's plates at the finger, with a sparkle there.
+eng::GameObject& build_plaice(eng::World& w, int id, int plaice, eng::Color sparkle) {
+  auto& o = node(w, kToolNames[id], nullptr);
+  auto& tool = o.add<C_Plaice>();
+  tool.m_idPlase = plaice;
+  tool.e_dge = &trail_edge(o);
+  auto& holder = node(w, "Tool", &o, {0.0f, C_Particle::kRest.y, kToolZ});
+  tool.mt_trans = &holder.node();
+  sprite(w, "Look", &holder, icon_name(id), {0.1f, -0.06f, 0.0f});
+  auto& e = emitter(w, holder, "Sparkle", "spark", {0.0f, 0.0f, -0.05f});
+  sparkle_look(e, sparkle, 30.0f);
+  tool.mp_particle = &e;
+  return o;
+}
+
+// The growth tool: green sparkles and stars at the finger, the potion tipped over them.
+eng::GameObject& build_growth(eng::World& w, int id) {
+  auto& o = node(w, kToolNames[id], nullptr);
+  auto& tool = o.add<C_HairExtensions>();
+  tool.e_dge = &trail_edge(o);
+  auto& e = emitter(w, o, "Growth", "star", {0.0f, C_Particle::kRest.y, C_HairExtensions::kZ});
+  sparkle_look(e, {0.72f, 1.0f, 0.55f, 1.0f}, 36.0f);
+  e.m_gravity = -0.4f;
+  tool.mp_particle = &e;
+  tool.mt_transParticle = &e.node();
+  sprite(w, "Look", &e.gameObject(), icon_name(id), {0.12f, 0.15f, kToolZ - C_HairExtensions::kZ}, {1.0f, 1.0f, 1.0f},
+         35.0f);
+  return o;
+}
+
 }  // namespace
 
 void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameObject& stage) {
@@ -275,6 +372,14 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameOb
       tool = &build_hairdryer(w);
     } else if (id == 5) {
       tool = &build_scissors(w);
+    } else if (id == 6 || id == 8 || id == 9) {
+      const int plaice = id == 6 ? 0 : id == 8 ? 1 : 2;
+      const eng::Color sparkle[3] = {{0.92f, 0.86f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.62f, 1.0f}, {0.7f, 1.0f, 0.94f, 1.0f}};
+      tool = &build_plaice(w, id, plaice, sparkle[plaice]);
+    } else if (id == 7) {
+      tool = &build_growth(w, id);
+    } else if (id >= 10) {
+      tool = &build_spray(w, id, id - 10);
     } else {
       tool = &node(w, kToolNames[id], nullptr);
       follow_picture(w, *tool, id);

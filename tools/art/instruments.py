@@ -286,6 +286,16 @@ def bubble(k, tint, rim):
     d.write(f'bubble_{k}', ART)
 
 
+def mist():
+    """A soft puff of spray, white so the emitter tints it with the spray's colour."""
+    d = Doc(-10, -10, 20, 20)
+    g = d.radial([(0, '#ffffff', 0.95), (0.45, '#ffffff', 0.7), (1, '#ffffff', 0)], 0, 0, 10)
+    d.add(f'<circle cx="0" cy="0" r="10" fill="{g}"/>')
+    for x, y, r in ((-3, -2, 2.2), (2.6, 1.4, 1.6), (0.4, -4, 1.2)):
+        d.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#ffffff" fill-opacity="0.9"/>')
+    d.write('mist', ART)
+
+
 def build_all():
     for i, draw in ICONS.items():
         icon(f'instrument_{i}', draw)
@@ -293,6 +303,7 @@ def build_all():
     shadow()
     glare()
     drop()
+    mist()
     bubble(0, '#c8ecff', '#e6c8ff')
     bubble(1, '#ffd6ec', '#c8ecff')
     bubble(2, '#e6dcff', '#ffe6b0')

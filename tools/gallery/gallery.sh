@@ -46,6 +46,8 @@ SHOTS=(
   "gallery/towel        580  17 salon-towel.jsonl"
   # Rabbit mid-jump: choosing the shampoo makes it react (a hop here).
   "salon/reaction       728  18 salon-reaction.jsonl"
+  # A pink spray, the curler and the growth tool, one after the other.
+  "gallery/styling      770  1  salon-style.jsonl"
 )
 
 cmake -S . -B "$build" >/dev/null
