@@ -182,6 +182,13 @@ void NativeDialogs::draw(const World& world) {
   // Button colours: warm for the first, mint and sky for the others.
   static const ImVec4 kColours[3] = {ImVec4(1.0f, 0.62f, 0.42f, 1.0f), ImVec4(0.55f, 0.86f, 0.66f, 1.0f),
                                      ImVec4(0.60f, 0.80f, 0.97f, 1.0f)};
+  // Long labels (some languages' words are long) get smaller letters
+  // rather than being cut.
+  float widest = 0.0f;
+  for (const Button& b : m_buttons) widest = std::max(widest, ImGui::CalcTextSize(b.label.c_str()).x);
+  const float room = bw - 2.0f * ImGui::GetStyle().FramePadding.x;
+  const float fit = widest > room && widest > 0.0f ? std::max(0.5f, room / widest) : 1.0f;
+  ImGui::SetWindowFontScale(fit);
   std::int32_t pressed = 0;
   bool any = false;
   for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -199,6 +206,7 @@ void NativeDialogs::draw(const World& world) {
     ImGui::PopID();
     ImGui::PopStyleColor(3);
   }
+  ImGui::SetWindowFontScale(1.0f);
   ImGui::End();
   ImGui::PopStyleVar(4);
   if (any) answer(pressed);

@@ -166,7 +166,10 @@ TEST_F(DesktopSupportTest, TheDialogIsDrawnOverTheGameAndItsButtonsClick) {
   r.draw(w);
   EXPECT_NE(px(320, 180), before) << "the dialog covers the middle";
   EXPECT_NE(px(5, 5), before) << "a veil dims the game";
-  if (const char* dir = std::getenv("FRIZZLE_SHOTS")) r.save_png(w, std::string(dir) + "/quit_dialog.png");
+  if (const char* dir = std::getenv("FRIZZLE_SHOTS")) {
+    NativeDialogs::instance().toast("Saved to your gallery!", 1);
+    r.save_png(w, std::string(dir) + "/quit_dialog.png");
+  }
   // Find the second ("Quit") button: a press and release on it answers 1.
   int hitX = -1, hitY = -1;
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{400, 215}, {420, 215}, {400, 225}, {380, 210}}) {
