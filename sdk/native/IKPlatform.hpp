@@ -5,9 +5,13 @@
 #include "platform/Math.hpp"
 #include "sdk/native/Enums.hpp"
 #include "sdk/native/IOnSupport.hpp"
-#include "sdk/services/Delegates.hpp"
+#include "sdk/services/KCallback.hpp"
 
 namespace DazuVazovi::Main {
+
+// A rewarded video's result for its requester: whether it was rewarded, with
+// the request's key and value (the same callback type as the mediation's).
+using OnRewardedNotifier = KCallback<bool, std::string, std::string>;
 
 class IKPlatform {
  public:

@@ -3,7 +3,7 @@
 // requester its result: the reward's key and value when rewarded, false and
 // empty texts when the video closes without one. One answer per request.
 #include "sdk/native/Notifier.hpp"
-#include "sdk/services/Delegates.hpp"
+#include "sdk/native/IKPlatform.hpp"
 
 namespace DazuVazovi::Main {
 
