@@ -311,6 +311,24 @@ TEST(StylingDryer, TurnsTheAirFromTheHeadTowardsTheDryerAndEveryStrandAway) {
   EXPECT_EQ(s.rec.sounds("stop").size(), 1u);
 }
 
+TEST(StylingDryer, PictureKeepsItsHandleDownOnEitherSideOfTheHead) {
+  Styling s(4);
+  eng::GameObject* pic = s.w().find("Hairdryer/Aim/Picture");
+  ASSERT_NE(pic, nullptr);
+  s.hold(-1.2f, 0.4f);
+  s.hold(-1.2f, 0.41f);
+  EXPECT_GT(pic->node().local_scale().y, 0.0f);
+  s.hold(1.2f, 0.4f);
+  s.hold(1.2f, 0.41f);
+  EXPECT_LT(pic->node().local_scale().y, 0.0f);
+  // Its up axis (the dryer's top) points up in both places.
+  const Vec3 top = pic->node().transform_point({0.0f, 1.0f, 0.0f}) - pic->node().position();
+  EXPECT_GT(top.y, 0.0f);
+  s.hold(-1.2f, 0.4f);
+  s.hold(-1.2f, 0.41f);
+  EXPECT_GT(pic->node().local_scale().y, 0.0f);
+}
+
 TEST(StylingDryer, EachFrameInTheBandBlowsOneBubbleUntilNoneAreLeft) {
   Styling s(4);
   C_BubleController& pool = *C_BubleController::mc_this;

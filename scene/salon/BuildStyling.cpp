@@ -2,6 +2,7 @@
 
 #include "game/hair/C_Combo.hpp"
 #include "game/hair/C_Hairdryer.hpp"
+#include "game/hair/C_HairdryerPicture.hpp"
 #include "game/hair/C_Scissors.hpp"
 #include "game/hair/C_ToolPicture.hpp"
 #include "platform/Assets.hpp"
@@ -85,8 +86,11 @@ eng::GameObject& build_hairdryer(eng::World& w) {
   // to the dryer: the picture, nozzle along the aim's down axis, and the air
   // from the nozzle both face the head.
   auto& aim = node(w, "Aim", &o);
-  sprite(w, "Picture", &aim, "instrument_4", {0.06f, -0.16f, 0.0f}, {1.0f, 1.0f, 1.0f}, -90.0f);
-  auto& air = emitter(w, aim, "Air", "air_puff", {0.08f, -0.36f, -0.05f});
+  // The finger holds it from behind, its barrel on the aim's axis (so the
+  // mirrored picture keeps its nozzle where the air comes out).
+  auto& pic = sprite(w, "Picture", &aim, "instrument_4", {0.0f, -0.1f, 0.0f}, {1.0f, 1.0f, 1.0f}, -90.0f);
+  pic.gameObject().add<C_HairdryerPicture>();
+  auto& air = emitter(w, aim, "Air", "air_puff", {0.0f, -0.34f, -0.05f});
   air.node().set_local_rotation(eng::rotation_z(180.0f));
   air.m_maxParticles = 120;
   air.m_rate = 55.0f;

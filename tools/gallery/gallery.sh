@@ -48,6 +48,11 @@ SHOTS=(
   "salon/reaction       728  18 salon-reaction.jsonl"
   # A pink spray, the curler and the growth tool, one after the other.
   "gallery/styling      770  1  salon-style.jsonl"
+  # The hairdryer, before and while it blows (strands turned away, fluttering).
+  "styling/dryer-pampkin-before 715 1  salon-dryer-pampkin.jsonl --size 640x360"
+  "styling/dryer-pampkin-after  764 1  salon-dryer-pampkin.jsonl --size 640x360"
+  "styling/dryer-rabbit-before  715 18 salon-dryer-rabbit.jsonl  --size 640x360"
+  "styling/dryer-rabbit-after   764 18 salon-dryer-rabbit.jsonl  --size 640x360"
 )
 
 cmake -S . -B "$build" >/dev/null
