@@ -254,11 +254,11 @@ TEST(SaundClips, VoicesAreNeverBuzzy) {
   for (const auto& e : all_clips()) {
     if (e.kind != Kind::Voice) continue;
     const double c = saund::crest_factor(as_float(read_wav(asset_dir() / (e.path + ".wav"))));
-    EXPECT_GE(c, 2.4) << e.path;
+    EXPECT_GE(c, 2.5) << e.path;
     crest.push_back(c);
   }
   std::sort(crest.begin(), crest.end());
-  EXPECT_GE(crest[crest.size() / 2], 3.2);
+  EXPECT_GE(crest[crest.size() / 2], 3.8);
 }
 
 TEST(SaundClips, TheMeterReadsKnownLevels) {

@@ -38,8 +38,8 @@ Formants vowel_formants(char v) {
 
 // Rosenberg glottal pulse over one period (phase 0..1).
 float glottal(float ph) {
-  // A long, gentle closing keeps the upper harmonics soft: a voice, not a buzz.
-  constexpr float kOpen = 0.45f, kClose = 0.3f;
+  // A gentle closing keeps the upper harmonics soft: a voice, not a buzz.
+  constexpr float kOpen = 0.42f, kClose = 0.22f;
   if (ph < kOpen) return 0.5f - 0.5f * std::cos(kPi * ph / kOpen);
   if (ph < kOpen + kClose) return std::cos(0.5f * kPi * (ph - kOpen) / kClose);
   return 0;
@@ -103,7 +103,7 @@ Buffer render_voice(const std::vector<VoiceKey>& keys_in, const VoiceTone& tone)
   Drift jitter(tone.seed * 13 + 5, 9.0f), shimmer(tone.seed * 17 + 11, 12.0f);
   Resonator res[3];
   OnePole tilt, breath_hp, aspiration_hp;
-  tilt.set(3800.0f);
+  tilt.set(4500.0f);
   breath_hp.set(900.0f);
   aspiration_hp.set(700.0f);
   float phase = 0, prev_glottal = 0, vib_phase = 0;
