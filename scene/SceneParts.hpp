@@ -51,7 +51,7 @@ FrameRefs build_frame(eng::World& w, const Layout& l);
 // The salon stage; fills the manager's salon references and the salon buttons.
 void build_salon(eng::World& w, const Layout& l, FrameRefs& f);
 // The instrument table, the tools and the bubble pool; `stage` is the salon stage.
-void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameObject& stage);
+void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, const std::array<eng::GameObject*, 8>& slots);
 // The character menu; fills the manager's menu reference.
 void build_menu(eng::World& w, const Layout& l, FrameRefs& f);
 // The animated room scenery under `parent`, placed for its room.

@@ -314,7 +314,7 @@ TEST(SalonScenery, EveryPieceIsThereAndClearOfTheHeadTheToolsTheTableAndTheButto
     Game g(config(sz.w, sz.h));
     g.frames(1);
     eng::World& w = g.world;
-    eng::GameObject* wall = w.find("Game/SalonWall");
+    eng::GameObject* wall = w.find("Game/Background/SalonWall");
     ASSERT_NE(wall, nullptr);
     const float cx = w.find("Game/Chair")->node().position().x;
     const float stageX = C_GameMananger::mc_this->mg_game->node().position().x;

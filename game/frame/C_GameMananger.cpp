@@ -11,6 +11,8 @@
 #include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_Player.hpp"
+#include "game/salon/C_DecorInit.hpp"
+#include "game/salon/C_MuveBG.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
@@ -41,11 +43,9 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   const int idPlayer = C_Meny::mc_this->m_idPlayerActive;
   mg_game->set_active(true);
   mc_Meny->f_OffBG();
-  // Table scrolling sets up here; until its start slide exists to end and
-  // open the table, the table is at rest from the start.
-  C_Variable::mc_this->m_muveTable = true;
+  mc_MuveBG->f_Init();
   mC_InstrumentController->f_Init();
-  // The decor sets up here, with _idDecor.
+  mC_DecorInit->f_Init(idPlayer, _idDecor);
   mg_player.at(static_cast<std::size_t>(idPlayer))->set_active(true);
   c_player.at(static_cast<std::size_t>(idPlayer))->f_Init(_idDecor);
   mC_HairController->f_Init(idPlayer);
@@ -81,6 +81,8 @@ void C_GameMananger::Describe(eng::Fields& f) {
   f.ref("mc_Saund", mc_Saund);
   f.ref("mc_Meny", mc_Meny);
   f.ref("mC_HairController", mC_HairController);
+  f.ref("mc_MuveBG", mc_MuveBG);
+  f.ref("mC_DecorInit", mC_DecorInit);
   f.ref("mc_fader", mc_fader);
   f.curve("ac_playerMuve", ac_playerMuve);
   f.ref("mc_this", mc_this, true);

@@ -12,6 +12,8 @@ class C_Saund;
 class C_Meny;
 class C_Particle;
 class C_InstrumentController;
+class C_MuveBG;
+class C_DecorInit;
 class Fader;
 class C_Player;
 class C_Sprite;
@@ -34,6 +36,8 @@ class C_GameMananger : public eng::Component {
   eng::Ref<C_Meny> mc_Meny;
   eng::Ref<C_InstrumentController> mC_InstrumentController;
   eng::Ref<C_HairController> mC_HairController;
+  eng::Ref<C_MuveBG> mc_MuveBG;
+  eng::Ref<C_DecorInit> mC_DecorInit;
   eng::Ref<Fader> mc_fader;
   eng::Curve ac_playerMuve;
   static inline eng::Ref<C_GameMananger> mc_this;

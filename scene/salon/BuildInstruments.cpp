@@ -329,7 +329,7 @@ eng::GameObject& build_growth(eng::World& w, int id) {
 
 }  // namespace
 
-void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameObject& stage) {
+void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, const std::array<eng::GameObject*, 8>& slots) {
   register_instrument_sprites();
   f.manager->mc_Particle = &build_particle(w);
 
@@ -338,15 +338,17 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, eng::GameOb
   f.manager->mC_InstrumentController = &panel;
   panel.mC_BubleController = &build_bubles(w);
 
-  // The slot holders: slot i is a screen further on (the table is scrolled
-  // there later); icons spread evenly over the slot's width, clear of the
+  // The icons lie on the table's first four slot holders, so they scroll
+  // with it; they spread evenly over the slot's width, clear of the
   // curtains at the screen's sides.
   const float cx = l.halfWidth;
   const float slotWidth = 2.0f * cx;
   std::array<C_InstrumentButton*, kInstruments> icons{};
   for (std::size_t s = 0; s < kSlots.size(); ++s) {
     const std::string name = "InstrumentSlot_" + std::to_string(s);
-    auto& slot = node(w, name.c_str(), &stage, {cx + slotWidth * static_cast<float>(s), kIconY, kIconZ});
+    eng::GameObject& holder = *slots[s];
+    const eng::Vec3 top = holder.node().position();
+    auto& slot = node(w, name.c_str(), &holder, {0.0f, kIconY - top.y, kIconZ - top.z});
     const auto& ids = kSlots[s];
     const float n = static_cast<float>(ids.size());
     const float step = std::min((slotWidth - 2.0f * kCurtain) / n, 1.1f);

@@ -4,11 +4,13 @@
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Dress.hpp"
+#include "game/salon/C_DecorInit.hpp"
+#include "game/salon/C_MuveBG.hpp"
 #include "game/salon/C_Player.hpp"
+#include "scene/salon/SalonParts.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/hair/HairBuild.hpp"
 #include "scene/salon/PlayerBuild.hpp"
-#include "scene/frame/SceneryArt.hpp"
 
 namespace scene {
 
@@ -16,13 +18,14 @@ namespace {
 
 using eng::Curve;
 
-constexpr float kSalonBackZ = 5.0f;
+// The character sits behind the table and the pieces lying on it (whose
+// front strands come forward by up to 0.35), in front of the chair.
+constexpr float kPlayerZ = 0.8f;
 // Behind the strands a tool sends to the back of the head (middle depth + 1).
-constexpr float kChairZ = 2.0f;
+constexpr float kChairZ = kPlayerZ + 1.2f;
 // The character's neck, where C_Player.f_Init puts it (local y -0.8), sits
 // this high on the stage.
 constexpr float kHolderY = 0.8f;
-constexpr float kTableZ = -1.0f;
 constexpr float kButtonZ = -3.0f;
 constexpr float kButtonShownY = 1.0f;
 constexpr float kButtonHiddenY = 1.55f;
@@ -49,15 +52,13 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
   // The stage is authored from the left screen edge: local x 0 is that edge.
   auto& stage = node(w, "Game", nullptr);
   const float cx = l.halfWidth;
-  // The salon wall starts at the left edge and runs on past the screen for
-  // the table's later slots; its window shows the sky behind it.
-  auto& wall = sprite(w, "SalonWall", &stage, "salon_wall", {0.0f, 0.0f, kSalonBackZ}).gameObject();
-  // The clock, the clouds in its window, the spider, the cat and the two
-  // lights live on the wall (they move with it), clear of the character.
-  build_scenery(w, scenery::salonScenery(l.halfWidth), &wall);
-  sprite(w, "SalonSky", &stage, "window_sky", {3.8f, 0.6f, kSalonBackZ + 0.3f});
+  // The wall behind the chair (with the clock, the clouds in its window, the
+  // spider, the cat and the two lights on it) and the table with its slots
+  // and arrows.
+  const TableRefs table = build_table(w, l, stage, f);
+  f.manager->mc_MuveBG = table.muve;
   sprite(w, "Chair", &stage, "chair", {cx, -0.55f, kChairZ});
-  auto& holder = node(w, "PlayerHolder", &stage, {0.0f, kHolderY, 0.0f});
+  auto& holder = node(w, "PlayerHolder", &stage, {0.0f, kHolderY, kPlayerZ});
   f.manager->mt_playerTransform = &holder.node();
   std::vector<BuiltCharacter> characters;
   for (int i = 0; i < 8; ++i) {
@@ -76,16 +77,10 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
                                    {0.7f, cx + 0.08f, 0.0f, 0.0f},
                                    {1.0f, cx, 0.0f, 0.0f}};
 
-  // One table piece per slot, each a screen wide.
-  const float slot = 2.0f * cx;
-  const float tableWidth = art_size("table").x;
-  for (int i = 0; i < 8; ++i) {
-    const std::string name = "Table_" + std::to_string(i);
-    sprite(w, name.c_str(), &stage, "table", {cx + slot * static_cast<float>(i), -0.6f, kTableZ},
-           {(slot + 0.16f) / tableWidth, 1.0f, 1.0f});
-  }
+  // Decor pieces, the dress rack and the hearts over the character.
+  f.manager->mC_DecorInit = &build_decor(w, l, table, characters, stage);
 
-  build_instruments(w, l, f, stage);
+  build_instruments(w, l, f, table.slots);
 
   f.ui->c_buttons.push_back(&salon_button(w, stage, "ButtonHome", "btn_home", E_UIEnum::Home, 0.62f));
   f.ui->c_buttons.push_back(&salon_button(w, stage, "ButtonPhoto", "btn_photo", E_UIEnum::Photo, 2.0f * cx - 0.62f));
