@@ -13,6 +13,7 @@
 #include "game/salon/C_Player.hpp"
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_MuveBG.hpp"
+#include "game/photo/C_Photo.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
@@ -24,7 +25,7 @@ void C_GameMananger::Start() {
   mc_UIController->f_Init();
   mc_Sprite->f_Init();
   mc_Saund->f_Init();
-  // The photo initialises here.
+  mc_Photo->f_Init();
   mc_Particle->f_Init();
   mc_fader->Init();
   mc_Meny->f_Init();
@@ -50,7 +51,7 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   c_player.at(static_cast<std::size_t>(idPlayer))->f_Init(_idDecor);
   mC_HairController->f_Init(idPlayer);
   StartRoutine("IEPlayerMuve", IEPlayerMuve());
-  // The photo learns its subject here.
+  mc_Photo->f_SetTarget(idPlayer);
 }
 
 void C_GameMananger::OnFaderEnd() {
@@ -79,6 +80,7 @@ void C_GameMananger::Describe(eng::Fields& f) {
   f.ref("mc_UIController", mc_UIController);
   f.ref("mc_Sprite", mc_Sprite);
   f.ref("mc_Saund", mc_Saund);
+  f.ref("mc_Photo", mc_Photo);
   f.ref("mc_Meny", mc_Meny);
   f.ref("mC_HairController", mC_HairController);
   f.ref("mc_MuveBG", mc_MuveBG);

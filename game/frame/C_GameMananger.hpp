@@ -11,6 +11,7 @@ class C_UIController;
 class C_Saund;
 class C_Meny;
 class C_Particle;
+class C_Photo;
 class C_InstrumentController;
 class C_MuveBG;
 class C_DecorInit;
@@ -32,6 +33,7 @@ class C_GameMananger : public eng::Component {
   eng::Ref<C_UIController> mc_UIController;
   eng::Ref<C_Sprite> mc_Sprite;
   eng::Ref<C_Saund> mc_Saund;
+  eng::Ref<C_Photo> mc_Photo;
   eng::Ref<C_Particle> mc_Particle;
   eng::Ref<C_Meny> mc_Meny;
   eng::Ref<C_InstrumentController> mC_InstrumentController;

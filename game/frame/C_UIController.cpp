@@ -4,6 +4,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
+#include "game/photo/C_Photo.hpp"
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
 
@@ -41,7 +42,7 @@ void C_UIController::f_ClikButton(E_UIEnum e_enum) {
       C_GameMananger::mc_this->mc_fader->Show(OnFaderShow::bind(this, &C_UIController::OnFaderChange), nullptr);
       break;
     case E_UIEnum::Photo:
-      // The photo action follows here.
+      C_Photo::mc_this->f_Photo();
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/Registration.hpp"
+#include "game/photo/C_Photo.hpp"
 #include "platform/Fields.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/World.hpp"
@@ -19,7 +20,7 @@ void C_Player::f_Init(int _idDress) {
   ma_anim = gameObject().get<eng::Animator>();
   m_workInstrument = false;
   f_RandomAnimation(0, 1);
-  // The photo learns its subject here.
+  C_Photo::mc_this->mg_player = &gameObject();
 }
 
 void C_Player::f_Voice(int _min, int _max) {

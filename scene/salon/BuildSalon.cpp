@@ -4,9 +4,11 @@
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Dress.hpp"
+#include "game/photo/C_Photo.hpp"
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_MuveBG.hpp"
 #include "game/salon/C_Player.hpp"
+#include "scene/photo/PhotoParts.hpp"
 #include "scene/salon/SalonParts.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/hair/HairBuild.hpp"
@@ -79,6 +81,8 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
 
   // Decor pieces, the dress rack and the hearts over the character.
   f.manager->mC_DecorInit = &build_decor(w, l, table, characters, stage);
+  // The photo that ends the visit, with a face mark on every character.
+  f.manager->mc_Photo = &build_photo(w, l, *table.table, characters);
 
   build_instruments(w, l, f, table.slots);
 

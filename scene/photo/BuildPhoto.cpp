@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "game/frame/C_GameMananger.hpp"
+#include "game/photo/C_Photo.hpp"
+#include "platform/Assets.hpp"
+#include "platform/Emitter.hpp"
+#include "scene/hair/CharacterArt.hpp"
+#include "scene/photo/PhotoParts.hpp"
+
+namespace scene {
+
+namespace {
+
+using eng::Curve;
+
+// Depths: the backdrop stands just in front of the chair (2.0) and behind
+// every strand of the character; the frame and its glow, particles and the
+// flash come in front of the whole salon, curtains included, under the fader.
+constexpr float kFonZ = 1.97f;
+constexpr float kFrameZ = -6.0f;
+constexpr float kParticleZ = -6.5f;
+constexpr float kFlashZ = -8.5f;
+// The picture in the frame, as a fraction of the screen it shows.
+constexpr float kPictureScale = 0.46f;
+// The frame art's window is 2.5 x 1.8 world units; its backdrops as large.
+constexpr eng::Vec2 kFrameWindow{2.5f, 1.8f};
+constexpr eng::Vec2 kBackdrop{2.5f, 1.8f};
+
+eng::Sprite* art(const std::string& name) { return eng::Assets::instance().sprite(name); }
+
+eng::Emitter& confetti(eng::World& w, eng::GameObject& parent, const char* name, const char* sprite,
+                       eng::Color colour, float x) {
+  auto& o = node(w, name, &parent, {x, 0.95f, 0.0f});
+  auto& e = o.add<eng::Emitter>();
+  e.set_sprite(art(sprite));
+  e.m_maxParticles = 90;
+  e.m_rate = 22.0f;
+  e.m_burstCount = 24;
+  e.m_lifetime = 2.2f;
+  e.m_lifetimeRandom = 0.4f;
+  e.m_speed = 1.5f;
+  e.m_speedRandom = 0.6f;
+  e.m_spread = 130.0f;
+  e.m_gravity = 1.1f;
+  e.m_startSize = 0.12f;
+  e.m_sizeRandom = 0.5f;
+  e.m_spin = 240.0f;
+  e.m_sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 6.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.9f, 0.0f, 0.0f}};
+  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.75f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  e.set_start_color(colour);
+  return e;
+}
+
+}  // namespace
+
+C_Photo& build_photo(eng::World& w, const Layout& l, eng::GameObject& table,
+                     const std::vector<BuiltCharacter>& characters) {
+  auto& root = node(w, "Photo", nullptr);
+  auto& photo = root.add<C_Photo>();
+  const float screenW = 2.0f * l.halfWidth, screenH = 2.0f * l.halfHeight;
+
+  // The backdrop covers the whole screen with its centre at a face height
+  // (up to 0.45 above the middle).
+  const float cover = std::max((screenW + 0.2f) / kBackdrop.x, (screenH + 0.9f + 0.2f) / kBackdrop.y);
+  auto& fon = sprite(w, "Fon", &root, "photo_backdrop_0", {0.0f, 0.0f, kFonZ}, {cover, cover, 1.0f});
+  photo.mg_fon = &fon.gameObject();
+  photo.ms_fonSpriteRenderer = &fon;
+  for (int i = 0; i < 3; ++i) photo.ms_fonSprite.push_back(art("photo_backdrop_" + std::to_string(i)));
+
+  // The frame: its glow behind it, the picture in its window.
+  auto& ramka = node(w, "Ramka", &root, {0.0f, 0.0f, kFrameZ});
+  photo.mg_ramka = &ramka;
+  const eng::Vec2 picture{screenW * kPictureScale, screenH * kPictureScale};
+  sprite(w, "FrameArt", &ramka, "photo_frame", {0.0f, 0.0f, 0.0f},
+         {picture.x / kFrameWindow.x, picture.y / kFrameWindow.y, 1.0f});
+  auto& shown = sprite(w, "Picture", &ramka, "white", {0.0f, 0.0f, 0.05f}, {kPictureScale, kPictureScale, 1.0f});
+  photo.mg_photo = &shown.gameObject();
+  photo.ms_PhotoSpriteRenderer = &shown;
+  auto& glow = sprite(w, "Glow", &ramka, "glow", {0.0f, 0.0f, 0.3f}, {1.6f * picture.x / 2.6f, 1.6f * picture.x / 2.6f, 1.0f});
+  photo.ms_lightSpriteRenderer = &glow;
+
+  auto& particles = node(w, "Particles", &root, {0.0f, 0.0f, kParticleZ});
+  confetti(w, particles, "Stars", "star", {1.0f, 0.9f, 0.45f, 1.0f}, -0.9f);
+  confetti(w, particles, "Hearts", "heart", {1.0f, 0.55f, 0.72f, 1.0f}, 0.9f);
+  confetti(w, particles, "Sparks", "spark", {0.75f, 0.9f, 1.0f, 1.0f}, 0.0f);
+  photo.mg_particle = &particles;
+
+  auto& flash = sprite(w, "Flash", &root, "white", {0.0f, 0.0f, kFlashZ},
+                       {(screenW + 0.4f) / 0.1f, (screenH + 0.4f) / 0.1f, 1.0f});
+  photo.mg_photoLight = &flash.gameObject();
+  photo.ms_photoLight = &flash;
+
+  photo.mg_table = &table;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    // A mark at the centre of the character's face.
+    const float y = characterArt()[i].headCentreY;
+    photo.mt_targetFace.push_back(&node(w, "FaceMark", characters[i].body, {0.0f, y, 0.0f}).node());
+  }
+  return photo;
+}
+
+}  // namespace scene
