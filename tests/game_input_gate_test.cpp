@@ -22,6 +22,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/menu/C_Meny.hpp"
+#include "game/photo/C_Photo.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/SoundChannel.hpp"
@@ -422,8 +423,10 @@ class Taps {
     if (!C_Meny::mc_this || !C_GameMananger::mc_this) return "";
     const int i = C_Meny::mc_this->m_idPlayerActive;
     if (i < 0 || i > 7) return "index " + std::to_string(i) + " at frame " + std::to_string(m_game.world.frame());
-    // While the cover is up the scene is not started yet; otherwise exactly one monster is shown.
-    if (!C_GameMananger::mc_this->mc_fader->mg_cover->active_self() && monsters_shown() != 1)
+    // While the cover is up the scene is not started yet; otherwise exactly one
+    // monster is shown, or none once the photo has taken it into its picture.
+    const bool photo = C_Photo::mc_this && C_Photo::mc_this->m_photto;
+    if (!C_GameMananger::mc_this->mc_fader->mg_cover->active_self() && monsters_shown() != (photo ? 0 : 1))
       return std::to_string(monsters_shown()) + " monsters shown at frame " + std::to_string(m_game.world.frame());
     if (C_GameMananger::mc_this->mg_game->active_self() && !m_inSalon) ++m_salons;
     m_inSalon = C_GameMananger::mc_this->mg_game->active_self();

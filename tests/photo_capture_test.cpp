@@ -7,6 +7,8 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/Fader.hpp"
+#include "game/hair/C_InstrumentButton.hpp"
+#include "game/hair/C_InstrumentController.hpp"
 #include "game/photo/C_Photo.hpp"
 #include "platform/RenderTarget.hpp"
 #include "platform/Sprite.hpp"
@@ -193,4 +195,19 @@ TEST(Photo, HundredVisitsLeaveMemoryWhereOneLeavesIt) {
   const std::size_t hundred = mallinfo2().uordblks;
   // One leaked capture alone would be 480 x 270 x 4 bytes.
   EXPECT_LT(hundred, one + 480u * 270u * 4u) << one << " -> " << hundred;
+}
+
+TEST(Photo, ToolInHandIsPutDown) {
+  PhotoSalon s;
+  C_InstrumentController& panel = *C_InstrumentController::mc_this;
+  panel.c_instrumentButton[2]->OnPointerUp();  // the towel chosen
+  ASSERT_TRUE(panel.mg_instrument[2]->active_self());
+  s.photo().f_Photo();
+  for (auto& tool : panel.mg_instrument) EXPECT_FALSE(tool->active_self());
+  // A stroke after the photo reaches no tool and so never the hidden character.
+  s.pointer({0.0f, 0.5f}, true);
+  s.game.frames(3);
+  s.pointer({0.2f, 0.5f}, false);
+  s.game.frames(3);
+  EXPECT_EQ(s.rec.errors(), 0);
 }

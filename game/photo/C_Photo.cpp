@@ -7,6 +7,7 @@
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
+#include "game/hair/C_InstrumentController.hpp"
 #include "game/salon/C_MuveBG.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Fields.hpp"
@@ -56,6 +57,9 @@ void C_Photo::f_Photo() {
   mg_fon->set_active(true);
   C_UIController::mc_this->f_DiactivButtonGame();
   C_MuveBG::mc_this->f_DiactivButtons();
+  // The tool in hand is put down with the table: the character it would work
+  // on is about to leave the stage.
+  C_InstrumentController::mc_this->f_MuveBg();
   mg_table->set_active(false);
   eng::Node& player = mg_player->node();
   const eng::Vec3 p = player.local_position();
