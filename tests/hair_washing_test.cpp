@@ -408,3 +408,34 @@ TEST(WashingBadInput, OffScreenStrokesAndAReleaseWithoutPressStayConsistent) {
   const C_Towel& towel = *s.tool(2).get<C_Towel>();
   EXPECT_LE(towel.l_pointsList.f_Count(), C_Towel::kTrail);
 }
+
+// Presses and releases in quick turns (one every frame) over the hair: each
+// tool ends every stroke cleanly and nothing stays held.
+TEST(WashingBadInput, RapidPressesEveryFrameLeaveNothingHeld) {
+  SalonGame s;
+  Recorder rec;
+  for (int id : {0, 1, 2}) {
+    s.choose(id);
+    s.frame();
+    for (int i = 0; i < 60; ++i) {
+      const Vec2 p{0.3f * std::sin(static_cast<float>(i)), 0.5f + 0.2f * std::cos(static_cast<float>(i))};
+      if (i % 2 == 0) {
+        s.down(p);
+      } else {
+        s.at(p);
+        s.up();
+      }
+    }
+    s.up();
+    EXPECT_EQ(s.active_tools(), 1);
+    for (C_Hair* h : s.strands()) {
+      EXPECT_FALSE(h->m_used);
+      EXPECT_FLOAT_EQ(length(*h), h->m_yScaleHair);
+    }
+  }
+  const C_Towel& towel = *s.tool(2).get<C_Towel>();
+  EXPECT_TRUE(towel.l_hairList.empty());
+  EXPECT_FALSE(towel.e_dge->enabled());
+  EXPECT_FALSE(s.tool(1).get<C_Shower>()->mg_particle->emission_enabled());
+  EXPECT_EQ(rec.errors(), 0);
+}

@@ -138,8 +138,9 @@ def hairdryer(d):
 def scissors(d):
     d.add('<g transform="rotate(-30)">')
     blade = '#eef3f8'
-    d.add(f'<path d="M-1.4,2 L3,-22 Q4,-24 5,-21.6 L2.8,3 Z"{A(d.hshade(blade, -2, 5, 0.3), SW)}/>')
-    d.add(f'<path d="M1.4,2 L-3,-22 Q-4,-24 -5,-21.6 L-2.8,3 Z"{A(d.hshade(blade, -5, 2, 0.3), SW)}/>')
+    d.add(f'<path d="M-3,3 L1.6,-21.5 Q3.4,-25 6.4,-21 L4.2,4 Z"{A(d.hshade(blade, -3, 6.4, 0.3), SW)}/>')
+    d.add(f'<path d="M3,3 L-1.6,-21.5 Q-3.4,-25 -6.4,-21 L-4.2,4 Z"{A(d.hshade(blade, -6.4, 3, 0.3), SW)}/>')
+    d.add(f'<path d="M-2.6,-16 L-1.2,-5"{A(None, 1.2, "#ffffff")} stroke-opacity="0.9"/>')
     for s in (-1, 1):
         d.add(f'<path d="M{f(s * 1.8)},3 Q{f(s * 4)},7 {f(s * 6)},9"{A(None, 4.6)}/>')
         d.add(f'<ellipse cx="{f(s * 8)}" cy="14" rx="6.4" ry="7"{A(None, 7.4)}/>')
