@@ -42,11 +42,11 @@ const PieceArt kPieces[15] = {
     {"glasses_heart", 0.64f, 0.32f, "decor_shadow_flat", Glare::Girl},
     {"sunglasses", 0.64f, 0.30f, "decor_shadow_flat", Glare::Both},
     {"monocle", 0.36f, 0.68f, nullptr, Glare::None},
-    {"tophat", 0.80f, 0.74f, "decor_shadow_wide", Glare::None},
+    {"tophat", 0.80f, 0.61f, "decor_shadow_wide", Glare::None},
     {"crown", 0.68f, 0.52f, "decor_shadow_wide", Glare::Both},
     {"cap", 0.80f, 0.54f, "decor_shadow_wide", Glare::None},
     {"bow", 0.72f, 0.48f, "decor_shadow_flat", Glare::None},
-    {"witchhat", 0.88f, 0.88f, "decor_shadow_wide", Glare::Girl},
+    {"witchhat", 0.88f, 0.66f, "decor_shadow_wide", Glare::Girl},
 };
 
 // Where decor sits on each character, from its art (world units from the

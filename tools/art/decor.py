@@ -185,6 +185,15 @@ def monocle(d, L, table):
 
 # --- hats (brim centre at the origin, rising up) ---------------------------------------
 
+def squat(draw, k):
+    """A hat drawn `k` as tall, so it stays on screen over a raised head."""
+    def drawn(d, L, table):
+        d.add(f'<g transform="scale(1 {k})">')
+        draw(d, L, table)
+        d.add('</g>')
+    return drawn
+
+
 def top_hat(d, L, table):
     c = L['deep'] if not L['girl'] else L['second']
     d.add(f'<ellipse cx="0" cy="-2" rx="36" ry="7"{A(d.vshade(c, -9, 5), 2.8)}/>')
@@ -266,11 +275,11 @@ PIECES = [
     ('glasses_heart', heart_glasses, (-32, -16, 64, 32), 'flat'),
     ('sunglasses', sunglasses, (-32, -14, 64, 30), 'flat'),
     ('monocle', monocle, (-4, -16, 36, 68), None),
-    ('tophat', top_hat, (-40, -64, 80, 74), 'wide'),
+    ('tophat', squat(top_hat, 0.8), (-40, -52, 80, 61), 'wide'),
     ('crown', crown, (-34, -46, 68, 52), 'wide'),
     ('cap', cap, (-32, -46, 80, 54), 'wide'),
     ('bow', hair_bow, (-36, -36, 72, 48), 'flat'),
-    ('witchhat', witch_hat, (-44, -78, 88, 88), 'wide'),
+    ('witchhat', squat(witch_hat, 0.72), (-44, -57, 88, 66), 'wide'),
 ]
 
 

@@ -53,6 +53,29 @@ SHOTS=(
   "styling/dryer-pampkin-after  764 1  salon-dryer-pampkin.jsonl --size 640x360"
   "styling/dryer-rabbit-before  715 18 salon-dryer-rabbit.jsonl  --size 640x360"
   "styling/dryer-rabbit-after   764 18 salon-dryer-rabbit.jsonl  --size 640x360"
+  # The table in each of its eight slots, each monster dressed up with a
+  # trapping, glasses and a hat, a dress change mid-hearts, and the photo:
+  # its flash and two finished pictures.
+  "table/slot-0        515  1  table-slots.jsonl"
+  "table/slot-1        575  1  table-slots.jsonl"
+  "table/slot-2        635  1  table-slots.jsonl"
+  "table/slot-3        695  1  table-slots.jsonl"
+  "table/slot-4        755  1  table-slots.jsonl"
+  "table/slot-5        815  1  table-slots.jsonl"
+  "table/slot-6        875  1  table-slots.jsonl"
+  "table/slot-7        935  1  table-slots.jsonl"
+  "dressup/buggi       1000  7  dressup-buggi.jsonl      --size 640x360"
+  "dressup/mummy       1000  5  dressup-mummy.jsonl      --size 640x360"
+  "dressup/franki      1000  17 dressup-franki.jsonl     --size 640x360"
+  "dressup/pampkin     1000  1  dressup-pampkin.jsonl    --size 640x360"
+  "dressup/minotavr    1000  3  dressup-minotavr.jsonl   --size 640x360"
+  "dressup/rabbit      1000  18 dressup-rabbit.jsonl     --size 640x360"
+  "dressup/scarecrow   1000  8  dressup-scarecrow.jsonl  --size 640x360"
+  "dressup/vampi       1000  4  dressup-vampi.jsonl      --size 640x360"
+  "gallery/dress-change 826 1  dress-change.jsonl"
+  "gallery/photo-flash  938 1  photo-pampkin.jsonl"
+  "gallery/photo-pampkin 1110 1 photo-pampkin.jsonl"
+  "gallery/photo-buggi  1110 7  photo-buggi.jsonl"
 )
 
 cmake -S . -B "$build" >/dev/null
