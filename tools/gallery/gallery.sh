@@ -76,6 +76,17 @@ SHOTS=(
   "gallery/photo-flash  938 1  photo-pampkin.jsonl"
   "gallery/photo-pampkin 1110 1 photo-pampkin.jsonl"
   "gallery/photo-buggi  1110 7  photo-buggi.jsonl"
+  # The scissors (three passes over the top of the head) and the comb (one
+  # slow stroke out of the hair), before and after; the table is scrolled to
+  # the styling slot first.
+  "styling/cut-pampkin-before   775 1  salon-scissors-pampkin.jsonl --size 640x360"
+  "styling/cut-pampkin-after    900 1  salon-scissors-pampkin.jsonl --size 640x360"
+  "styling/cut-franki-before    775 17 salon-scissors-franki.jsonl  --size 640x360"
+  "styling/cut-franki-after     900 17 salon-scissors-franki.jsonl  --size 640x360"
+  "styling/comb-mummy-before    775 5  salon-comb-mummy.jsonl       --size 640x360"
+  "styling/comb-mummy-after     838 5  salon-comb-mummy.jsonl       --size 640x360"
+  "styling/comb-rabbit-before   775 18 salon-comb-rabbit.jsonl      --size 640x360"
+  "styling/comb-rabbit-after    838 18 salon-comb-rabbit.jsonl      --size 640x360"
 )
 
 cmake -S . -B "$build" >/dev/null
