@@ -496,7 +496,7 @@ class Taps {
 
 int tap_frames() {
   const char* env = std::getenv("FRIZZLE_RANDOM_TAP_FRAMES");
-  return env ? std::atoi(env) : 1500;
+  return env ? std::atoi(env) : 3000;
 }
 
 }  // namespace
@@ -518,6 +518,8 @@ TEST(RandomTaps, TheCarouselTheMonsterAndTheInputGateHold) {
   // The runs went through the salon and back, not only round the menu.
   EXPECT_GT(salons, 6);
   EXPECT_GT(reloads, 3);
+  RecordProperty("salons", salons);
+  RecordProperty("reloads", reloads);
 }
 
 TEST(InputGate, APressBeforeTheSceneHasStartedIsIgnored) {
