@@ -78,6 +78,9 @@ void C_Player::f_ActivDress(bool _activ) {
 
 void C_Player::f_RandomAnimation(int _min, int _max) {
   StopRoutine("IEWorkAnimation");
+  // Hidden (the photo has taken its place): nothing to animate, and a
+  // routine cannot start on an inactive object.
+  if (!gameObject().active_in_hierarchy()) return;
   const int id = eng::random().range(_min, _max);
   m_idAnimation = id;
   m_workTime = m_workAnimation.at(static_cast<std::size_t>(id));
