@@ -73,14 +73,11 @@ std::vector<std::string> menu_reactions(const Recorder& rec) {
 }
 
 // Monsters the player can see: menu characters shown with the menu, salon
-// characters shown with the salon, and the one in the finished photo (which
-// stands in for the seated one).
+// characters shown with the salon.
 int monsters_shown() {
   int n = 0;
   for (auto& p : C_Meny::mc_this->mg_player) n += p->active_in_hierarchy();
   for (auto& p : C_GameMananger::mc_this->mg_player) n += p->active_in_hierarchy();
-  if (const C_Photo* photo = C_Photo::mc_this.get(); photo && photo->mg_photo && photo->mg_photo->active_in_hierarchy())
-    ++n;
   return n;
 }
 
