@@ -4,6 +4,7 @@
 #include "game/photo/C_Photo.hpp"
 #include "platform/Assets.hpp"
 #include "platform/Emitter.hpp"
+#include "platform/Sprite.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/photo/PhotoParts.hpp"
 
@@ -65,7 +66,13 @@ C_Photo& build_photo(eng::World& w, const Layout& l, eng::GameObject& table,
   auto& fon = sprite(w, "Fon", &root, "photo_backdrop_0", {0.0f, 0.0f, kFonZ}, {cover, cover, 1.0f});
   photo.mg_fon = &fon.gameObject();
   photo.ms_fonSpriteRenderer = &fon;
-  for (int i = 0; i < 3; ++i) photo.ms_fonSprite.push_back(art("photo_backdrop_" + std::to_string(i)));
+  for (int i = 0; i < 3; ++i) {
+    // Rasterised now, under the loading cover, so the capture frame does not
+    // pay for drawing a backdrop for the first time.
+    eng::Sprite* backdrop = art("photo_backdrop_" + std::to_string(i));
+    backdrop->texture();
+    photo.ms_fonSprite.push_back(backdrop);
+  }
 
   // The frame: its glow behind it, the picture in its window.
   auto& ramka = node(w, "Ramka", &root, {0.0f, 0.0f, kFrameZ});
