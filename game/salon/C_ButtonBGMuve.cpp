@@ -40,14 +40,18 @@ eng::Routine C_ButtonBGMuve::IEDiactivButton() {
   mt_transArrow->set_local_position({0.0f, 0.0f, 0.0f});
 }
 
+// Wiggles for as long as the arrow is shown: each cycle starts again in the
+// frame after the last one ended (one routine, looping, rather than one that
+// starts a copy of itself).
 eng::Routine C_ButtonBGMuve::IEWait() {
-  float step = 0.0f;
-  do {
-    step = step + 0.8f * eng::frame_time();
-    mt_transArrow->set_local_position({ac_wait.evaluate(step), 0.0f, 0.0f});
-    co_await eng::next_frame();
-  } while (step < 1.0f);
-  StartRoutine("IEWait", IEWait());
+  for (;;) {
+    float step = 0.0f;
+    do {
+      step = step + 0.8f * eng::frame_time();
+      mt_transArrow->set_local_position({ac_wait.evaluate(step), 0.0f, 0.0f});
+      co_await eng::next_frame();
+    } while (step < 1.0f);
+  }
 }
 
 void C_ButtonBGMuve::OnPointerDown() {
