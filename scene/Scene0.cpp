@@ -1,6 +1,8 @@
 #include "scene/Scene0.hpp"
 
 #include "platform/Camera.hpp"
+#include "platform/DesktopNative.hpp"
+#include "platform/NativeBridge.hpp"
 #include "platform/World.hpp"
 #include "scene/SceneParts.hpp"
 
@@ -9,6 +11,11 @@ namespace scene {
 void install(eng::World& world) {
   world.set_scene_builder([](eng::World& w, int index) { build(w, index); });
   register_sdk_templates(world);
+  // The desktop's native classes for the SDK, unless a host (a test) has
+  // put its own in their place.
+  if (!eng::NativeBridge::is_registered(eng::DesktopNative::kQuitClass) ||
+      !eng::NativeBridge::is_registered("com.dazuvazovi.support.Support"))
+    eng::DesktopNative::install();
 }
 
 void build(eng::World& world, int /*index*/) {

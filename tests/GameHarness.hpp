@@ -54,6 +54,11 @@ inline eng::AppConfig config(int w = 1280, int h = 720, std::uint32_t seed = 1) 
   c.height = h;
   c.seed = seed;
   c.headless = true;
+  // The game's own tests run with banners and interstitials that never
+  // finish loading: nothing covers the game, a fade never waits for an ad,
+  // and no retry draws from the random source (the services' tests set
+  // their own answers).
+  c.adNetwork = R"({"banner": {"default": {"delay": 3600}}, "interstitial": {"default": {"delay": 3600}}})";
   return c;
 }
 

@@ -28,6 +28,8 @@ set +e
 err="$("$tmp/moved/bin/frizzle" --headless --frames 30 2>&1 >/dev/null)"
 rc=$?
 set -e
+# The services' log lines ("[warning] Create _KiroManager ...") come first.
+err="$(grep -v '^\[\(info\|warning\|error\)\] ' <<<"$err" || true)"
 [[ $rc -eq 1 ]] || fail "a missing clip gave status $rc"
 [[ "$err" == "Saund/BG: no sound file $tmp/moved/share/frizzle/assets/Saund/BG.wav" ]] || fail "unexpected message: $err"
 

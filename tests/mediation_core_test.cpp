@@ -295,7 +295,9 @@ TEST(MediationCore, TheAuthoredTemplateStartsInTestModeAndReachesTheSampleUnits)
   testing_game::Recorder rec;
   KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();
   eng::DesktopNative::install();
-  eng::World world(testing_game::config());
+  eng::AppConfig app = testing_game::config();
+  app.adNetwork.clear();  // the network's defaults: fill after a second
+  eng::World world(app);
   scene::install(world);
   world.set_scene_builder(nullptr);
   world.step(kDt);
@@ -323,7 +325,9 @@ TEST(MediationCore, TheAuthoredTemplateStartsInTestModeAndReachesTheSampleUnits)
   EXPECT_EQ(banner, (std::vector<std::string>{"load ", "event:failed  Invalid Request", "load ",
                                               "event:failed  Invalid Request", "load " + sample,
                                               "event:loaded " + sample}));
+  ASSERT_NE(core->mc_banners->mc_bannerActive, nullptr);
   EXPECT_EQ(core->mc_banners->mc_bannerActive->GetIndex(), 0);
+  ASSERT_NE(core->mc_inters->mc_interActive, nullptr);
   EXPECT_EQ(core->mc_inters->mc_interActive->GetIndex(), 0);
   EXPECT_TRUE(core->AddLoadingStatus(nullptr));
   KiroSDKOnlyAdmob::Platforms::mi_platformSupport.reset();

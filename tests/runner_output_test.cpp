@@ -1,6 +1,8 @@
 // The runner's options, its trace and dumps, repeatability and exit status.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,17 @@ using namespace runner_test;
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// Standard error without the log lines printed when no trace listens (the
+// services log "[warning] Create _KiroManager ..." at start).
+std::string without_log_lines(const std::string& err) {
+  std::istringstream in(err);
+  std::string line, out;
+  while (std::getline(in, line))
+    if (line.rfind("[info] ", 0) != 0 && line.rfind("[warning] ", 0) != 0 && line.rfind("[error] ", 0) != 0)
+      out += line + "\n";
+  return out;
+}
 
 std::vector<json> read_lines(const std::filesystem::path& p) {
   std::vector<json> lines;
@@ -218,6 +231,7 @@ TEST(RunnerAssets, AMissingOrBrokenClipOfTheGameExitsWithOneNamingTheFile) {
     fs::rename(file, keep);
     if (!sp.remove) write_file(file, "not a sound");
     EXPECT_EQ(run_game(err), 1);
+    err = without_log_lines(err);
     const std::string head = std::string(sp.clip) + ": " + sp.reason + file.string();
     EXPECT_EQ(err.rfind(head, 0), 0u) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -1,5 +1,8 @@
 #include "game/frame/C_GameMananger.hpp"
 
+#include "sdk/services/KFirebase.hpp"
+#include "sdk/services/KiroManager.hpp"
+
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
@@ -20,7 +23,9 @@
 
 void C_GameMananger::Start() {
   f_Register(mc_this, this);
-  // The services bootstrap runs here, before any game controller.
+  // The first start after launch makes the SDK (and yields no manager):
+  // the start-up analytics go out once per launch.
+  if (!KiroManager::getInstance()) KFirebase::Init();
   mc_Variable->f_Init();
   mc_UIController->f_Init();
   mc_Sprite->f_Init();

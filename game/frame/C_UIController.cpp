@@ -1,5 +1,7 @@
 #include "game/frame/C_UIController.hpp"
 
+#include "sdk/services/KiroManager.hpp"
+
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
@@ -28,15 +30,15 @@ void C_UIController::f_ClikButton(E_UIEnum e_enum) {
   switch (e_enum) {
     case E_UIEnum::Quit:
       C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
-      // The services' quit request follows here.
+      if (KiroManager* m = KiroManager::getInstance()) m->AppTryQuit();
       break;
     case E_UIEnum::Rate:
       C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
-      // The services' rating request follows here.
+      if (KiroManager* m = KiroManager::getInstance()) m->f_ForGrownUps(&DazuVazovi::Main::KManager::RateApp);
       break;
     case E_UIEnum::Kiro:
       C_Variable::mc_this->f_ClikFree(E_ClikHold::Button);
-      // The services' site request follows here.
+      if (KiroManager* m = KiroManager::getInstance()) m->f_ForGrownUps(&DazuVazovi::Main::KManager::OpenSite);
       break;
     case E_UIEnum::Home:
       C_GameMananger::mc_this->mc_fader->Show(OnFaderShow::bind(this, &C_UIController::OnFaderChange), nullptr);

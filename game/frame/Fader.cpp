@@ -1,5 +1,8 @@
 #include "game/frame/Fader.hpp"
 
+#include "sdk/mediation/KInterView.hpp"
+#include "sdk/services/KSupport.hpp"
+
 #include "game/frame/C_Variable.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Fields.hpp"
@@ -20,7 +23,8 @@ void Fader::Show(OnFaderShow _onFaderShow, OnFaderHide _onFaderHide) {
   C_Variable::mc_this->f_ClikHold(E_ClikHold::Fader);
   m_onFaderShow = std::move(_onFaderShow);
   m_onFaderHide = std::move(_onFaderHide);
-  // Interstitial point A: the services install OnShow as the closed hook here.
+  // An interstitial shown at full cover resumes the fade when it closes.
+  KiroSDKOnlyAdmob::KInterView::mDel_onInterClosed = KiroSDKOnlyAdmob::OnInterClosed::bind(this, &Fader::OnShow);
   m_step = 0.0f;
   m_isOn = true;
   gameObject().set_active(true);
@@ -34,7 +38,8 @@ void Fader::Hide(OnFaderHide _onFaderHide) {
 }
 
 void Fader::OnShow() {
-  // Interstitial point C: the services clear the closed hook here.
+  // Going on: a later close resumes nothing (at most once per fade).
+  KiroSDKOnlyAdmob::KInterView::mDel_onInterClosed = nullptr;
   m_step = 1.0f;
   m_isOn = false;
   gameObject().set_active(true);
@@ -49,9 +54,9 @@ void Fader::Update() {
       OnFaderShow show = std::move(m_onFaderShow);
       m_onFaderShow = nullptr;
       show();
-      // Interstitial point B: with the services present, an interstitial
-      // shown here keeps the screen covered until its closed hook calls OnShow.
-      OnShow();
+      // An interstitial shown now keeps the screen covered until its close
+      // calls OnShow through the hook.
+      if (!KSupport::InterstitialShow()) OnShow();
     } else {
       m_step = m_step + dt * m_speedFader;
       f_Tint(mac_fader.evaluate(m_step));

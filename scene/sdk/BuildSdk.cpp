@@ -5,6 +5,8 @@
 #include "scene/SceneParts.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
+#include "sdk/services/KParentGate.hpp"
+#include "sdk/services/KiroManager.hpp"
 
 namespace scene {
 
@@ -37,9 +39,25 @@ eng::GameObject& build_mediation_core(eng::World& w) {
   return o;
 }
 
+// "_KiroManager": the game's SDK manager with the grown-ups' question; the
+// full plugin path's settings all off (its account token is never authored).
+eng::GameObject& build_manager(eng::World& w) {
+  eng::GameObject& o = w.create("_KiroManager");
+  auto& m = o.add<KiroManager>();
+  m.m_isParentGate = true;
+  m.m_isTesting = false;
+  m.m_isCOPPA = true;
+  m.m_isAdmob = m.m_isFacebook = m.m_isGameId = false;
+  m.m_isKiroAdvertising = m.m_isCrossPromotion = m.m_isExchange = false;
+  m.m_isBannerNotifier = m.m_isInterstitialNotifier = m.m_isRewardNotifier = false;
+  o.add<KParentGate>();
+  return o;
+}
+
 }  // namespace
 
 void register_sdk_templates(eng::World& world) {
+  world.register_template("_KiroManager", build_manager);
   world.register_template("_KiroSDKOnlyAdmob", build_mediation_core);
 }
 

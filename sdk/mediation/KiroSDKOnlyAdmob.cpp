@@ -21,6 +21,9 @@ KiroSDKOnlyAdmob::~KiroSDKOnlyAdmob() {
   mc_rewards.reset();
   mc_inters.reset();
   mc_banners.reset();
+  // The support bridge was made for this core and holds its quit callback:
+  // a core made later (another run in this process) makes its own.
+  if (mc_this.get() == this || !mc_this) Platforms::mi_platformSupport.reset();
 }
 
 void KiroSDKOnlyAdmob::Init(DazuVazovi::Support::OnAppTryQuit _onAppTryQuit) {

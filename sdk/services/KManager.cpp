@@ -1,10 +1,14 @@
 #include "sdk/services/KManager.hpp"
 
+#include <stdexcept>
+
 #include "platform/GameObject.hpp"
 #include "platform/Report.hpp"
 #include "platform/UserSetting.hpp"
 #include "platform/World.hpp"
+#include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/native/KPlatform.hpp"
+#include "sdk/services/KSupport.hpp"
 
 namespace DazuVazovi::Main {
 
@@ -66,5 +70,60 @@ void KManager::OnGetInstance() {
   KPlatform::CreateBannerXml(m_bannerStartAwake, m_bannerGravity, m_bannerIsBackgraund, m_bannerBackgraungColor);
   KPlatform::Start();
 }
+
+namespace {
+KiroSDKOnlyAdmob::KiroSDKOnlyAdmob& core() {
+  KiroSDKOnlyAdmob::KiroSDKOnlyAdmob* c = KiroSDKOnlyAdmob::KiroSDKOnlyAdmob::getInstance();
+  if (!c) throw std::logic_error("KManager: the mediation core KiroSDKOnlyAdmob has not been created");
+  return *c;
+}
+}  // namespace
+
+void KManager::BannerShow() { core().BannerShow(); }
+void KManager::BannerHide() { core().BannerHide(); }
+float KManager::BannerGetHeight() { return KSupport::GetBannerHeight(); }
+bool KManager::InterstitialShow() { return core().InterstitialShow(); }
+
+bool KManager::RewardAddLoadingStatus(KiroSDKOnlyAdmob::KRewards::delegateLoadingStatus _onLoadingStatus) {
+  return core().AddLoadingStatus(std::move(_onLoadingStatus));
+}
+
+void KManager::RewardRemoveLoadingStatus() { core().RemoveLoadingStatus(); }
+
+void KManager::RewardShow(KiroSDKOnlyAdmob::OnRewardedNotifier _onRewardedNotifier, std::string _key, std::string _value) {
+  core().RewardShow(false, std::move(_onRewardedNotifier), std::move(_key), std::move(_value));
+}
+
+void KManager::RewardShowIgnore(KiroSDKOnlyAdmob::OnRewardedNotifier _onRewardedNotifier, std::string _key,
+                                std::string _value) {
+  core().RewardShow(true, std::move(_onRewardedNotifier), std::move(_key), std::move(_value));
+}
+
+void KManager::ToastShow(int _showTime, std::string _message) { core().ToastShow(_showTime, std::move(_message)); }
+
+void KManager::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams,
+                          std::string _title, std::string _mess, std::string _butYes) {
+  core().PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title), std::move(_mess),
+                    std::move(_butYes));
+}
+
+void KManager::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams,
+                          std::string _title, std::string _mess, std::string _butYes, std::string _butNo) {
+  core().PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title), std::move(_mess),
+                    std::move(_butYes), std::move(_butNo));
+}
+
+void KManager::PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams,
+                          std::string _title, std::string _mess, std::string _butYes, std::string _butNo,
+                          std::string _butLaiter) {
+  core().PopupsShow(std::move(_onPopupsShow), std::move(_callBackParams), std::move(_title), std::move(_mess),
+                    std::move(_butYes), std::move(_butNo), std::move(_butLaiter));
+}
+
+void KManager::RateApp() { core().RateApp(); }
+void KManager::OpenSite() { core().OpenSite(); }
+void KManager::MoreGames() { core().MoreGames(); }
+void KManager::AppTryQuit() { core().AppTryQuit(); }
+void KManager::AppQuit() { core().AppQuit(); }
 
 }  // namespace DazuVazovi::Main

@@ -14,6 +14,7 @@
 #include "platform/Fields.hpp"
 #include "platform/Math.hpp"
 #include "sdk/native/Enums.hpp"
+#include "sdk/mediation/KRewards.hpp"
 #include "sdk/native/IOnSupport.hpp"
 
 namespace DazuVazovi::Main {
@@ -32,6 +33,29 @@ class KManager : public eng::Component {
   // The native SDK is ready: notifiers, scenario, networks, ad-unit data,
   // the banner, start.
   void OnGetInstance();
+
+  // Requests handed to the mediation core's single instance (an error when
+  // there is none yet).
+  void BannerShow();
+  void BannerHide();
+  float BannerGetHeight();
+  bool InterstitialShow();
+  bool RewardAddLoadingStatus(KiroSDKOnlyAdmob::KRewards::delegateLoadingStatus _onLoadingStatus);
+  void RewardRemoveLoadingStatus();
+  void RewardShow(KiroSDKOnlyAdmob::OnRewardedNotifier _onRewardedNotifier, std::string _key, std::string _value);
+  void RewardShowIgnore(KiroSDKOnlyAdmob::OnRewardedNotifier _onRewardedNotifier, std::string _key, std::string _value);
+  void ToastShow(int _showTime, std::string _message);
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+                  std::string _mess, std::string _butYes);
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+                  std::string _mess, std::string _butYes, std::string _butNo);
+  void PopupsShow(DazuVazovi::Support::OnPopupsShow _onPopupsShow, std::string _callBackParams, std::string _title,
+                  std::string _mess, std::string _butYes, std::string _butNo, std::string _butLaiter);
+  void RateApp();
+  void OpenSite();
+  void MoreGames();
+  void AppTryQuit();
+  void AppQuit();
 
   bool m_isTesting = false;
   bool m_isCOPPA = false;
