@@ -29,8 +29,12 @@ void KParentGate::Ask(std::function<void()> _onPassed) {
   mc_this = this;
   if (m_open) return;
   // Sums above ten, so a small child cannot count them on fingers.
-  m_a = eng::random().range(4, 10);
-  m_b = eng::random().range(4, 10);
+  if (!m_seeded) {
+    m_dice.seed(world().config().seed * 2654435761u + 7u);
+    m_seeded = true;
+  }
+  m_a = m_dice.range(4, 10);
+  m_b = m_dice.range(4, 10);
   m_onPassed = std::move(_onPassed);
   m_typed.clear();
   m_open = true;

@@ -11,6 +11,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Random.hpp"
 
 class KParentGate : public eng::Component {
   ENG_COMPONENT(KParentGate)
@@ -41,6 +42,9 @@ class KParentGate : public eng::Component {
  private:
   void finish(bool _passed, const char* _how);
 
+  // Its own dice: a question asked does not change the game's random draws.
+  eng::Random m_dice{7};
+  bool m_seeded = false;
   std::function<void()> m_onPassed;
   bool m_open = false;
   int m_a = 0;
