@@ -14,6 +14,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/NativeDialogs.hpp"
 #include "platform/LocalAdNetwork.hpp"
+#include "sdk/services/KParentGate.hpp"
 #include "platform/Physics2D.hpp"
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
@@ -129,7 +130,7 @@ InputScript::Action read_action(const json& j) {
 
 // A line for a service: {"f": N, "ad": "close" | "watch" | "click"}.
 bool read_service(const json& j, InputScript::ServiceAction& out) {
-  if (!j.is_object() || !j.contains("ad")) return false;
+  if (!j.is_object() || (!j.contains("ad") && !j.contains("gate"))) return false;
   bool haveFrame = false;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
@@ -145,8 +146,17 @@ bool read_service(const json& j, InputScript::ServiceAction& out) {
         throw Bad{"\"ad\" must be \"close\", \"watch\" or \"click\""};
       out.service = "ad";
       out.action = v.get<std::string>();
+    } else if (k == "gate") {
+      if (v.is_number_integer() && v.get<std::int64_t>() >= 0 && v.get<std::int64_t>() <= 999) {
+        out.action = std::to_string(v.get<std::int64_t>());
+      } else if (v.is_string() && (v == "right" || v == "wrong" || v == "close")) {
+        out.action = v.get<std::string>();
+      } else {
+        throw Bad{"\"gate\" must be \"right\", \"wrong\", \"close\" or the number answered"};
+      }
+      out.service = "gate";
     } else {
-      throw Bad{"unknown key " + json_text(k) + " on an \"ad\" line"};
+      throw Bad{"unknown key " + json_text(k) + " on an \"ad\" or \"gate\" line"};
     }
   }
   if (!haveFrame) throw Bad{"missing \"f\" (the frame)"};
@@ -430,6 +440,10 @@ void InputScript::apply(eng::World& world, std::uint64_t frame) {
   while (m_nextService < m_services.size() && m_services[m_nextService].frame <= frame) {
     const ServiceAction& s = m_services[m_nextService++];
     if (s.frame != frame) continue;
+    if (s.service == "gate") {
+      KParentGate::Request(s.action);
+      continue;
+    }
     eng::ads::LocalAdNetwork* network = eng::ads::LocalAdNetwork::current();
     if (!network) {
       eng::log_warning(m_file + ":" + std::to_string(s.line) + ": \"ad\": \"" + s.action + "\" at frame " +

@@ -12,6 +12,8 @@
 //   {"f": 200, "ad": "close"}      the local ad network closes the full-screen
 //       ad on screen ("watch": the video is watched to its end first;
 //       "click": the ad on screen, or the banner, is clicked)
+//   {"f": 210, "gate": "right"}    answers the grown-ups' question open then
+//       ("wrong", "close", or the number typed)
 //   {"f": 200, "answer": 1}
 //       answers the native dialog open at frame 200 with that code (a
 //       pop-up: 1 first button, -99 second, 0 third, negative back key; the

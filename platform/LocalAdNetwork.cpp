@@ -445,13 +445,13 @@ void LocalAdNetwork::OnGui() {
       badge(dl, ImVec2(x + h * 0.2f, y + h * 0.2f), h * 0.6f);
       // Three friendly balloons and the words.
       for (int k = 0; k < 3; ++k) {
-        const float bx = x + w - h * (0.6f + 0.7f * static_cast<float>(k));
+        const float bx = x + w - h * (0.4f + 0.45f * static_cast<float>(k));
         const ImU32 col = k == 0 ? rgba(255, 120, 120) : k == 1 ? rgba(255, 200, 80) : rgba(120, 220, 140);
-        dl->AddCircleFilled(ImVec2(bx, y + h * 0.45f), h * 0.26f, col, 24);
-        dl->AddLine(ImVec2(bx, y + h * 0.71f), ImVec2(bx, y + h * 0.95f), rgba(80, 80, 120), 1.5f);
+        dl->AddCircleFilled(ImVec2(bx, y + h * 0.4f), h * 0.19f, col, 24);
+        dl->AddLine(ImVec2(bx, y + h * 0.59f), ImVec2(bx, y + h * 0.92f), rgba(80, 80, 120), 1.5f);
       }
       const char* words = "Test banner";
-      const float size = h * 0.42f;
+      const float size = h * 0.36f;
       dl->AddText(ImGui::GetFont(), size, ImVec2(x + h * 2.6f, y + (h - size) * 0.5f), rgba(40, 40, 110), words);
       ImGui::SetCursorScreenPos(ImVec2(x, y));
       if (ImGui::InvisibleButton("##click", ImVec2(std::max(1.0f, w), std::max(1.0f, h)))) m_guiClickBanner = c.get();

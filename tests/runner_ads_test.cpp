@@ -8,6 +8,7 @@
 #include "platform/InterstitialAd.hpp"
 #include "platform/MobileAds.hpp"
 #include "runner_fixture.hpp"
+#include "scene/Scene0.hpp"
 
 using namespace runner_test;
 
@@ -92,4 +93,37 @@ TEST(RunnerAds, TheFileSetsTheAnswersAndTheInputClosesTheAd) {
   EXPECT_EQ(events[2], "32:show");
   EXPECT_EQ(events[3], "32:event:opening");
   EXPECT_EQ(events[4], "60:event:closed");
+}
+
+// The whole game from outside, as tests/inputs/sdk-visit.jsonl plays it: tap
+// a monster, go home, tap another (the network's default answers).
+TEST(RunnerAds, AVisitMakesTheSdkOnceAndAFadeWaitsForTheInterstitial) {
+  const auto dir = scratch_dir();
+  const std::string trace = (dir / "trace.jsonl").string();
+  const RunResult r = run({"--headless", "--seed", "7", "--frames", "2400", "--input",
+                           std::string(FRIZZLE_SOURCE_DIR) + "/tests/inputs/sdk-visit.jsonl", "--trace", trace},
+                          app::Game{scene::install, scene::build});
+  ASSERT_EQ(r.status, 0) << r.err;
+  int creates = 0, analytics = 0, scenes = 0, analyticsAfterReturn = 0;
+  long shown = -1, closed = -1;
+  std::istringstream in(read_file(trace));
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto j = eng::Json::parse(line);
+    const long f = j["f"].get<long>();
+    if (j["ev"] == "scene") ++scenes;
+    if (j["ev"] == "log" && j["text"].get<std::string>().rfind("Create _Kiro", 0) == 0) ++creates;
+    if (j["ev"] == "analytics" && j["name"] != "InterShow") {
+      ++analytics;
+      if (scenes > 1) ++analyticsAfterReturn;
+    }
+    if (j["ev"] == "ad" && j["kind"] == "interstitial" && j["op"] == "show" && shown < 0) shown = f;
+    if (j["ev"] == "ad" && j["kind"] == "interstitial" && j["op"] == "event" && j["event"] == "closed") closed = f;
+  }
+  EXPECT_EQ(creates, 2);
+  EXPECT_EQ(analytics, 5);
+  EXPECT_EQ(analyticsAfterReturn, 0);
+  EXPECT_EQ(scenes, 2);
+  ASSERT_GT(shown, 200);
+  EXPECT_EQ(closed - shown, 300);  // 5 s at 60 frames a second, the fade held at full cover
 }
