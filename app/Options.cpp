@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/Renderer.hpp"
+
 namespace app {
 
 namespace {
@@ -109,8 +111,10 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
     const auto x = size.find('x');
     int w = 0, h = 0;
     if (x == std::string::npos || !parse_int(std::string_view(size).substr(0, x), w) ||
-        !parse_int(std::string_view(size).substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384)
-      return fail("--size: expected WxH in pixels, got '" + size + "'");
+        !parse_int(std::string_view(size).substr(x + 1), h) || w < 1 || h < 1 || w > eng::Renderer::kMaxScreenSide ||
+        h > eng::Renderer::kMaxScreenSide)
+      return fail("--size: expected WxH in pixels, each from 1 to " + std::to_string(eng::Renderer::kMaxScreenSide) +
+                  ", got '" + size + "'");
     o.width = w;
     o.height = h;
   }

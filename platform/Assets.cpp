@@ -89,14 +89,35 @@ float Assets::pixels_per_unit() const {
 void Assets::set_pixels_per_unit(float ppu) {
   if (ppu == m_ppu) return;
   m_ppu = ppu;
+  forget_rasters();
+}
+
+void Assets::forget_rasters() {
   // Everything is rasterised again, on its next use, at the new size.
   reset_pages();
   for (auto& [name, sprite] : m_sprites)
     if (sprite->from_svg()) {
       sprite->m_rasterPpu = 0.0f;
+      sprite->m_texelPpu = 0.0f;
       sprite->m_texture = nullptr;
       sprite->m_owned.reset();
     }
+}
+
+void Assets::set_renderer_raster_limit(int side) {
+  const int limit = side > 0 ? std::min(side, kMaxRasterSide) : kMaxRasterSide;
+  if (limit == m_rasterLimit) return;
+  const int before = max_raster_side();
+  m_rasterLimit = limit;
+  if (max_raster_side() != before) forget_rasters();
+}
+
+void Assets::set_raster_ceiling(int side) {
+  const int ceiling = side > 0 ? std::min(side, kMaxRasterSide) : kMaxRasterSide;
+  if (ceiling == m_rasterCeiling) return;
+  const int before = max_raster_side();
+  m_rasterCeiling = ceiling;
+  if (max_raster_side() != before) forget_rasters();
 }
 
 namespace {
@@ -245,6 +266,7 @@ Sprite* Assets::register_variant(std::string variantName, std::string_view baseN
     old.m_path = path;
     old.set_view_box(box);
     old.m_rasterPpu = 0.0f;
+    old.m_texelPpu = 0.0f;
     old.m_owned.reset();
     old.m_texture = nullptr;
     return &old;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,16 @@ class Assets {
   float pixels_per_unit() const;
   void set_pixels_per_unit(float ppu);
 
+  // The longest side, in pixels, any one sprite is rasterised at: bigger
+  // art is scaled down to it (and drawn stretched). The renderer sets its
+  // own texture limit; `kMaxRasterSide` is the most it ever gets. Changing
+  // it rasterises everything again on its next use.
+  static constexpr int kMaxRasterSide = 8192;
+  int max_raster_side() const { return std::min(m_rasterLimit, m_rasterCeiling); }
+  void set_renderer_raster_limit(int side);
+  // A lower ceiling than kMaxRasterSide (tests); 0 restores it.
+  void set_raster_ceiling(int side);
+
   // <asset folder>/art unless set (AssetDir.hpp).
   const std::string& art_dir() const;
   void set_art_dir(std::string dir) { m_artDir = std::move(dir); }
@@ -75,6 +86,7 @@ class Assets {
   };
   bool place(Page& page, int w, int h, int& x, int& y);
   void reset_pages();
+  void forget_rasters();
   Page& new_page();
 
   Assets();
@@ -83,6 +95,8 @@ class Assets {
 
   mutable std::string m_artDir;
   float m_ppu = 0.0f;
+  int m_rasterLimit = kMaxRasterSide;
+  int m_rasterCeiling = kMaxRasterSide;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;
   PixelRect m_white{};

@@ -45,11 +45,35 @@ Renderer::Renderer(Window& window) : m_window(&window) {
   if (!m_sdl) m_sdl = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
   if (!m_sdl) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
   SDL_GetRendererOutputSize(m_sdl, &m_width, &m_height);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(m_sdl, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+    m_maxTexture = std::min(info.max_texture_width, info.max_texture_height);
+  if (m_width > m_maxTexture || m_height > m_maxTexture) {
+    const std::string asked = std::to_string(m_width) + "x" + std::to_string(m_height);
+    SDL_DestroyRenderer(m_sdl);
+    throw std::runtime_error("the window's " + asked + " pixels are more than this renderer draws (at most " +
+                             std::to_string(m_maxTexture) + " a side)");
+  }
+  // Resizing never asks for more than the renderer can draw (the limit is
+  // in pixels, the window's size in points).
+  const float scale = window.pixel_scale() > 0.0f ? window.pixel_scale() : 1.0f;
+  const int maxPoints = static_cast<int>(static_cast<float>(m_maxTexture) / scale);
+  SDL_SetWindowMaximumSize(window.sdl(), maxPoints, maxPoints);
   window.attach(this);
   init_common();
 }
 
+namespace {
+void check_picture_size(int w, int h) {
+  if (w > Renderer::kMaxScreenSide || h > Renderer::kMaxScreenSide)
+    throw std::runtime_error("a picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                             " pixels is more than the headless renderer draws (at most " +
+                             std::to_string(Renderer::kMaxScreenSide) + " a side)");
+}
+}  // namespace
+
 Renderer::Renderer(int width, int height) : m_width(std::max(1, width)), m_height(std::max(1, height)) {
+  check_picture_size(m_width, m_height);
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!m_surface) throw std::runtime_error(std::string("cannot create a picture surface: ") + SDL_GetError());
   m_sdl = SDL_CreateSoftwareRenderer(m_surface);
@@ -61,6 +85,7 @@ Renderer::Renderer(int width, int height) : m_width(std::max(1, width)), m_heigh
 }
 
 void Renderer::init_common() {
+  Assets::instance().set_renderer_raster_limit(m_maxTexture);
   SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
   m_items.reserve(1024);
   m_vertices.reserve(4096);
@@ -111,11 +136,14 @@ void Renderer::sync_size(World& world) {
   const int h = std::max(1, world.screen_height());
   if (w == m_width && h == m_height) return;
   // A headless picture takes the world's screen size.
+  check_picture_size(w, h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!sdl) {
+    const std::string why = SDL_GetError();
     if (surface) SDL_FreeSurface(surface);
-    return;
+    throw std::runtime_error("cannot make a picture of " + std::to_string(w) + "x" + std::to_string(h) +
+                             " pixels (" + why + ")");
   }
   m_gui.reset();
   Texture2D::release_for(m_sdl);
@@ -133,7 +161,9 @@ void Renderer::draw(World& world) {
   sync_size(world);
   const Camera* cam = world.main_camera();
   const float halfHeight = cam && cam->m_halfHeight > 0.0f ? cam->m_halfHeight : 1.25f;
-  // Art is rasterised for the real pixel size of the screen.
+  // Art is rasterised for the real pixel size of the screen, no sprite
+  // bigger than a texture can be.
+  Assets::instance().set_renderer_raster_limit(m_maxTexture);
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
   render_camera(world, cam, nullptr);
   SDL_SetRenderTarget(m_sdl, nullptr);

@@ -40,6 +40,14 @@ class Renderer {
   // screen, kept for the rest of the process.
   static Renderer& ensure_current();
 
+  // The largest screen (and texture) side anything here draws: a window
+  // is refused above its renderer's texture limit, a headless picture
+  // above this.
+  static constexpr int kMaxScreenSide = 8192;
+  // The renderer's texture limit (pixels a side); headless pictures use
+  // kMaxScreenSide.
+  int max_texture_side() const { return m_maxTexture; }
+
   bool headless() const { return m_surface != nullptr; }
   // Output size in pixels.
   int width() const { return m_width; }
@@ -95,6 +103,7 @@ class Renderer {
   SDL_Surface* m_surface = nullptr;
   int m_width = 0;
   int m_height = 0;
+  int m_maxTexture = kMaxScreenSide;
   std::unique_ptr<Gui> m_gui;
   std::vector<Item> m_items;
   std::vector<SDL_Vertex> m_vertices;

@@ -51,13 +51,13 @@ Sprite::~Sprite() = default;
 
 float Sprite::pixels_per_unit() const {
   if (!from_svg()) return m_ppu;
-  return m_rasterPpu > 0.0f ? m_rasterPpu : Assets::instance().pixels_per_unit();
+  return m_texelPpu > 0.0f ? m_texelPpu : Assets::instance().pixels_per_unit();
 }
 
 Texture2D* Sprite::texture() {
   if (from_svg()) {
     const float ppu = Assets::instance().pixels_per_unit();
-    if (!m_texture || m_rasterPpu != ppu) rasterise_now(ppu);
+    if (!m_texture || m_rasterPpu != ppu || m_rasterCap != Assets::instance().max_raster_side()) rasterise_now(ppu);
   }
   return m_texture;
 }
@@ -79,9 +79,33 @@ SDL_Surface* Sprite::rasterise(const std::string& svgText, int w, int h, std::st
   return s;
 }
 
+Sprite::RasterSize Sprite::raster_size(Vec2 size, float ppu, int maxSide) {
+  RasterSize r;
+  const int cap = std::max(1, maxSide);
+  const double w = std::max(0.0, static_cast<double>(size.x) * static_cast<double>(ppu));
+  const double h = std::max(0.0, static_cast<double>(size.y) * static_cast<double>(ppu));
+  const double longest = std::max(w, h);
+  if (!(longest <= static_cast<double>(cap))) {  // NaN and infinity land here too
+    r.capped = true;
+    if (!std::isfinite(longest) || longest <= 0.0) {
+      r.w = r.h = cap;
+      return r;
+    }
+    const double k = static_cast<double>(cap) / longest;
+    r.w = std::clamp(static_cast<int>(std::lround(w * k)), 1, cap);
+    r.h = std::clamp(static_cast<int>(std::lround(h * k)), 1, cap);
+    return r;
+  }
+  // Below the cap: exactly the rounding pictures were always made with.
+  r.w = std::max(1, static_cast<int>(std::lround(size.x * ppu)));
+  r.h = std::max(1, static_cast<int>(std::lround(size.y * ppu)));
+  return r;
+}
+
 void Sprite::rasterise_now(float ppu) {
-  const int w = std::max(1, static_cast<int>(std::lround(m_size.x * ppu)));
-  const int h = std::max(1, static_cast<int>(std::lround(m_size.y * ppu)));
+  const int cap = Assets::instance().max_raster_side();
+  const RasterSize size = raster_size(m_size, ppu, cap);
+  const int w = size.w, h = size.h;
   std::string error;
   SDL_Surface* s = rasterise(m_svg, w, h, error);
   if (!s) throw AssetError(m_path, "cannot rasterise SVG (" + error + ")");
@@ -99,6 +123,8 @@ void Sprite::rasterise_now(float ppu) {
   }
   SDL_FreeSurface(s);
   m_rasterPpu = ppu;
+  m_rasterCap = cap;
+  m_texelPpu = size.capped && m_size.y > 0.0f ? static_cast<float>(h) / m_size.y : ppu;
 }
 
 }  // namespace eng

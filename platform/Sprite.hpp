@@ -49,6 +49,15 @@ class Sprite {
   // error text on failure).
   static SDL_Surface* rasterise(const std::string& svgText, int w, int h, std::string& error);
 
+  // The raster of a picture `size` world units big at `ppu` pixels per
+  // unit: w x h pixels, at least 1 a side, scaled down (aspect kept) so that
+  // neither side is over `maxSide`.
+  struct RasterSize {
+    int w = 1, h = 1;
+    bool capped = false;
+  };
+  static RasterSize raster_size(Vec2 size, float ppu, int maxSide);
+
  private:
   friend class Assets;
   void rasterise_now(float ppu);
@@ -64,7 +73,9 @@ class Sprite {
   std::unique_ptr<Texture2D> m_owned;
   PixelRect m_rect;
   float m_ppu = 100.0f;
-  float m_rasterPpu = 0.0f;
+  float m_rasterPpu = 0.0f;   // the resolution asked for when rasterised
+  float m_texelPpu = 0.0f;    // what the raster has (less when capped)
+  int m_rasterCap = 0;        // the side limit it was rasterised under
 };
 
 }  // namespace eng

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
@@ -56,6 +58,8 @@ TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
       {"--headless", "--frames", "3", "--dt", "1e-300"},
       {"--headless", "--frames", "3", "--size", "1280"},
       {"--headless", "--frames", "3", "--size", "0x720"},
+      {"--headless", "--frames", "3", "--size", "8193x720"},
+      {"--headless", "--frames", "3", "--size", "1280x16384"},
       {"--headless", "--frames", "3", "--clock", "25:00"},
       {"--headless", "--frames", "3", "--clock", "9:30"},
       {"--headless", "--frames", "3", "--shot", "0:a.png"},
@@ -76,6 +80,20 @@ TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_EQ(PointerLog::updates, 0);
   }
+}
+
+TEST(RunnerOutput, LargestAcceptedSizeRunsAndWritesItsPicture) {
+  reset_fixture();
+  const auto shot = scratch_dir() / "tall.png";
+  const RunResult r = run({"--headless", "--frames", "2", "--size", "8x8192", "--shot", "2:" + shot.string()},
+                          fixture_game());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.err.empty()) << r.err;
+  SDL_Surface* png = IMG_Load(shot.string().c_str());
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->w, 8);
+  EXPECT_EQ(png->h, 8192);
+  SDL_FreeSurface(png);
 }
 
 TEST(RunnerOptions, ParsedValuesAndDefaults) {
