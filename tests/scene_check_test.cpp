@@ -98,6 +98,18 @@ TEST(SceneCheck, AuthoredSceneIsCompleteAndAMissingReferenceIsNamed) {
   EXPECT_EQ(scene_message(g.world), "scene 0: Saund: C_Saund.ma_player is not set");
 }
 
+TEST(SceneCheck, TheManagersParticleAndInstrumentPanelAreRequired) {
+  Game g;
+  g.frames(1);
+  C_GameMananger& m = *C_GameMananger::mc_this;
+  const auto particle = m.mc_Particle;
+  m.mc_Particle = nullptr;
+  EXPECT_EQ(scene_message(g.world), "scene 0: GameMananger: C_GameMananger.mc_Particle is not set");
+  m.mc_Particle = particle;
+  m.mC_InstrumentController = nullptr;
+  EXPECT_EQ(scene_message(g.world), "scene 0: GameMananger: C_GameMananger.mC_InstrumentController is not set");
+}
+
 TEST(SceneCheck, TheMenuNeedsOneObjectPerCharacter) {
   Game g;
   g.frames(1);

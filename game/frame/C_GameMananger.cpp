@@ -75,8 +75,6 @@ eng::Routine C_GameMananger::IEPlayerMuve() {
 }
 
 void C_GameMananger::Describe(eng::Fields& f) {
-  f.shown("mg_player", static_cast<std::int32_t>(mg_player.size()));
-  f.shown("mc_this", static_cast<bool>(mc_this));
   f.refs("mg_player", mg_player, 8);
   f.refs("c_player", c_player, 8);
   f.ref("mt_playerTransform", mt_playerTransform);
@@ -86,7 +84,9 @@ void C_GameMananger::Describe(eng::Fields& f) {
   f.ref("mc_Sprite", mc_Sprite);
   f.ref("mc_Saund", mc_Saund);
   f.ref("mc_Photo", mc_Photo);
+  f.ref("mc_Particle", mc_Particle);
   f.ref("mc_Meny", mc_Meny);
+  f.ref("mC_InstrumentController", mC_InstrumentController);
   f.ref("mC_HairController", mC_HairController);
   f.ref("mc_MuveBG", mc_MuveBG);
   f.ref("mC_DecorInit", mC_DecorInit);
