@@ -141,6 +141,17 @@ TEST(SalonDress, ReleaseWithoutADragTestsFromHome) {
   EXPECT_TRUE(t.at_home(0));
 }
 
+TEST(SalonDress, AnIconGoingHomeDoesNotOpenInputAnotherHolderKeepsClosed) {
+  Rack t(3, 1);
+  t.var().f_ClikHold(E_ClikHold::Fader);  // the home button's fade covers the screen
+  t.muver(0).OnPointerUp();               // a tap on an icon: it goes home
+  t.game.seconds(0.5f);
+  EXPECT_TRUE(t.at_home(0));
+  EXPECT_FALSE(t.var().m_clik);
+  t.var().f_ClikFree(E_ClikHold::Fader);
+  EXPECT_TRUE(t.var().m_clik);
+}
+
 TEST(SalonDress, DragsOffTheScreenKeepOneDress) {
   Rack t(5, 0);
   const eng::Vec2 off[] = {{9.0f, 0.5f}, {-9.0f, -4.0f}, {0.0f, 7.0f}};

@@ -9,4 +9,5 @@ enum class E_ClikHold : std::int32_t {
   Swap = 1 << 1,    // the menu swaps its character
   Choise = 1 << 2,  // a menu character was chosen: until the salon has faded in
   Button = 1 << 3,  // a game button squeezes and acts
+  Dress = 1 << 4,   // a dropped dress icon is on its way home
 };

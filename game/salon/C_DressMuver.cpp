@@ -33,7 +33,9 @@ bool C_DressMuver::f_Ray() const {
 }
 
 eng::Routine C_DressMuver::IEReturn(bool _used) {
-  C_Variable::mc_this->m_clik = false;
+  // Input stays closed on the way home; opening it again is left to the
+  // gate, so a fade that holds it meanwhile keeps it closed.
+  const C_Variable::ClikHold hold(E_ClikHold::Dress);
   if (_used) {
     C_DecorInit::mc_this->f_ChoiseDress(m_idDress);
   } else {
@@ -48,7 +50,6 @@ eng::Routine C_DressMuver::IEReturn(bool _used) {
     } while (step < 1.0f);
   }
   node().set_local_position({ac_muveX.evaluate(1.0f), ac_muveY.evaluate(1.0f), -0.1f});
-  C_Variable::mc_this->m_clik = true;
 }
 
 void C_DressMuver::Describe(eng::Fields& f) {
