@@ -81,6 +81,8 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   cli.add_option("--shot", shots, "N:FILE.png: save the picture shown after frame N (may repeat)");
   cli.add_option("--dump", dumps, "N:FILE.json: save the scene tree after frame N (may repeat)");
   auto* clockOpt = cli.add_option("--clock", clock, "the device's local time HH:MM (headless default 10:10)");
+  cli.add_option("--scene", o.scene, "what to run: \"game\" (default) or \"sdk-panel\", the SDK's test panel")
+      ->check(CLI::IsMember({"game", "sdk-panel"}));
   cli.add_option("--ad-network", o.adNetwork, "how the local ad network answers: a JSON file (default: fill after 1 s)");
   auto* langOpt = cli.add_option("--lang", lang, "the system language number (headless default 10, English)");
   try {

@@ -29,6 +29,7 @@ struct RunOptions {
   std::vector<FrameFile> dumps;
   std::optional<int> clockHour, clockMinute;
   std::optional<int> language;
+  std::string scene = "game";  // --scene: "game" or "sdk-panel"
   std::string adNetwork;      // --ad-network FILE (empty: the defaults)
   std::string adNetworkJson;  // its text, read and checked by the runner
 

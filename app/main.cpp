@@ -8,6 +8,8 @@
 int main(int argc, char** argv) {
   app::ParseResult parsed = app::parse_options(argc, argv, std::cout, std::cerr);
   if (!parsed.options) return parsed.exitCode;
-  app::Runner runner(std::move(*parsed.options), app::Game{scene::install, scene::build}, std::cerr);
+  const app::Game game = parsed.options->scene == "sdk-panel" ? app::Game{scene::install_sdk_panel, scene::build_sdk_panel}
+                                                               : app::Game{scene::install, scene::build};
+  app::Runner runner(std::move(*parsed.options), game, std::cerr);
   return runner.run();
 }

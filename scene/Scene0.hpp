@@ -12,4 +12,8 @@ void install(eng::World& world);
 // Builds scene `index` (only 0 exists) into the world.
 void build(eng::World& world, int index);
 
+// The SDK test panel instead of the game: its builder and the SDK's templates.
+void install_sdk_panel(eng::World& world);
+void build_sdk_panel(eng::World& world, int index);
+
 }  // namespace scene
