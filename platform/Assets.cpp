@@ -12,6 +12,7 @@
 #include "platform/AssetError.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Report.hpp"
+#include "platform/WorkerPool.hpp"
 #include "platform/World.hpp"
 
 namespace eng {
@@ -196,6 +197,36 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
   return true;
 }
 
+void Assets::prepare(const std::vector<Sprite*>& sprites) {
+  const float ppu = pixels_per_unit();
+  const int cap = max_raster_side();
+  m_stale.clear();
+  for (Sprite* s : sprites)
+    if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
+      m_stale.push_back(s);
+  if (m_stale.size() < 2) return;  // texture() does one on its own
+  m_made.assign(m_stale.size(), Made{});
+  WorkerPool::instance().run(m_stale.size(), [this, ppu, cap](std::size_t i) {
+    Made& m = m_made[i];
+    m.surface = m_stale[i]->make_raster(ppu, cap, m.size, m.error);
+  });
+  std::size_t i = 0;
+  try {
+    for (; i < m_stale.size(); ++i) {
+      if (!m_made[i].surface)
+        throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + m_made[i].error + ")");
+      SDL_Surface* s = std::exchange(m_made[i].surface, nullptr);
+      m_stale[i]->place_raster(s, ppu, cap, m_made[i].size);
+    }
+  } catch (...) {
+    for (Made& m : m_made)
+      if (m.surface) SDL_FreeSurface(m.surface);
+    m_made.clear();
+    throw;
+  }
+  m_made.clear();
+}
+
 Texture2D* Assets::white(PixelRect& rect) {
   if (!m_whitePage) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -267,6 +298,7 @@ Sprite* Assets::register_variant(std::string variantName, std::string_view baseN
     old.set_view_box(box);
     old.m_rasterPpu = 0.0f;
     old.m_texelPpu = 0.0f;
+    old.m_svgHash = 0;
     old.m_owned.reset();
     old.m_texture = nullptr;
     return &old;

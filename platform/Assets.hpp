@@ -63,6 +63,11 @@ class Assets {
   void set_art_dir(std::string dir) { m_artDir = std::move(dir); }
   std::string path_of(std::string_view name) const;
 
+  // Rasterises the stale ones of `sprites` at once, on all cores, then
+  // places them in the order given (so pages fill as if each had been
+  // rasterised on its first use in that order). Throws AssetError.
+  void prepare(const std::vector<Sprite*>& sprites);
+
   // Number of cached sprites (variants included).
   std::size_t size() const { return m_sprites.size(); }
 
@@ -100,6 +105,13 @@ class Assets {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;
   PixelRect m_white{};
+  std::vector<Sprite*> m_stale;  // scratch for prepare()
+  struct Made {
+    SDL_Surface* surface = nullptr;
+    Sprite::RasterSize size;
+    std::string error;
+  };
+  std::vector<Made> m_made;
   Texture2D* m_whitePage = nullptr;
 };
 

@@ -88,6 +88,7 @@ void Renderer::init_common() {
   Assets::instance().set_renderer_raster_limit(m_maxTexture);
   SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
   m_items.reserve(1024);
+  m_toRaster.reserve(1024);
   m_vertices.reserve(4096);
   m_indices.reserve(6144);
   live().push_back(this);
@@ -342,6 +343,16 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
       for (auto& q : whiteUv) q = Vec2(u, v);
     }
   }
+  // Art not rasterised yet for this resolution is made on all cores at
+  // once, placed in the order the loop below would have made it.
+  m_toRaster.clear();
+  for (const Item& it : m_items) {
+    Sprite* s = it.kind == Kind::Sprite      ? static_cast<SpriteView*>(it.component)->m_sprite
+                : it.kind == Kind::Particles ? static_cast<Emitter*>(it.component)->m_sprite
+                                             : nullptr;
+    if (s && s->from_svg()) m_toRaster.push_back(s);
+  }
+  Assets::instance().prepare(m_toRaster);
   for (const Item& it : m_items) {
     switch (it.kind) {
       case Kind::Sprite: {

@@ -21,6 +21,7 @@ class Component;
 class Window;
 class RenderTarget;
 class Gui;
+class Sprite;
 
 // Draws a world through SDL_Renderer: the main camera's view (sprite views,
 // lines and particles back to front by world z, ties in creation order) and
@@ -106,6 +107,7 @@ class Renderer {
   int m_maxTexture = kMaxScreenSide;
   std::unique_ptr<Gui> m_gui;
   std::vector<Item> m_items;
+  std::vector<Sprite*> m_toRaster;
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
   Texture2D* m_batchTexture = nullptr;

@@ -9,6 +9,7 @@
 
 #include "platform/AssetError.hpp"
 #include "platform/Assets.hpp"
+#include "platform/RasterCache.hpp"
 
 namespace eng {
 
@@ -57,7 +58,7 @@ float Sprite::pixels_per_unit() const {
 Texture2D* Sprite::texture() {
   if (from_svg()) {
     const float ppu = Assets::instance().pixels_per_unit();
-    if (!m_texture || m_rasterPpu != ppu || m_rasterCap != Assets::instance().max_raster_side()) rasterise_now(ppu);
+    if (stale(ppu, Assets::instance().max_raster_side())) rasterise_now(ppu);
   }
   return m_texture;
 }
@@ -102,13 +103,40 @@ Sprite::RasterSize Sprite::raster_size(Vec2 size, float ppu, int maxSide) {
   return r;
 }
 
+bool Sprite::stale(float ppu, int cap) const {
+  return from_svg() && (!m_texture || m_rasterPpu != ppu || m_rasterCap != cap);
+}
+
+SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::string& error) {
+  size = raster_size(m_size, ppu, cap);
+  if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
+  if (SDL_Surface* cached = RasterCache::load(m_svgHash, size.w, size.h)) return cached;
+  SDL_Surface* s = rasterise(m_svg, size.w, size.h, error);
+  if (!s) return nullptr;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    s = argb;
+  }
+  RasterCache::store(m_svgHash, size.w, size.h, s);
+  return s;
+}
+
 void Sprite::rasterise_now(float ppu) {
   const int cap = Assets::instance().max_raster_side();
-  const RasterSize size = raster_size(m_size, ppu, cap);
-  const int w = size.w, h = size.h;
+  RasterSize size;
   std::string error;
-  SDL_Surface* s = rasterise(m_svg, w, h, error);
+  SDL_Surface* s = make_raster(ppu, cap, size, error);
   if (!s) throw AssetError(m_path, "cannot rasterise SVG (" + error + ")");
+  place_raster(s, ppu, cap, size);
+}
+
+void Sprite::place_raster(SDL_Surface* s, float ppu, int cap, const RasterSize& size) {
+  const int w = size.w, h = size.h;
   Texture2D* page = nullptr;
   PixelRect placed;
   if (Assets::instance().pack(s, page, placed)) {

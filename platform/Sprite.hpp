@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,14 @@ class Sprite {
  private:
   friend class Assets;
   void rasterise_now(float ppu);
+  // Whether texture() would rasterise now.
+  bool stale(float ppu, int cap) const;
+  // The raster for `ppu` under `cap` as an ARGB8888 surface, from the disk
+  // cache or made (and cached); null and `error` on failure. Touches only
+  // this sprite, so different sprites can be made on different threads.
+  SDL_Surface* make_raster(float ppu, int cap, RasterSize& size, std::string& error);
+  // Puts a made raster on an atlas page (or a texture of its own); frees it.
+  void place_raster(SDL_Surface* argb, float ppu, int cap, const RasterSize& size);
   // Size and pivot from an SVG viewBox.
   void set_view_box(const float viewBox[4]);
 
@@ -75,7 +84,8 @@ class Sprite {
   float m_ppu = 100.0f;
   float m_rasterPpu = 0.0f;   // the resolution asked for when rasterised
   float m_texelPpu = 0.0f;    // what the raster has (less when capped)
-  int m_rasterCap = 0;        // the side limit it was rasterised under
+  int m_rasterCap = 0;
+  std::uint64_t m_svgHash = 0;  // of m_svg, 0 until needed        // the side limit it was rasterised under
 };
 
 }  // namespace eng

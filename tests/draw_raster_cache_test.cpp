@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/RasterCache.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/WorkerPool.hpp"
+
+using namespace eng;
+
+namespace {
+const std::string kArt =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"80\" viewBox=\"-50 -80 100 80\">"
+    "<circle cx=\"0\" cy=\"-40\" r=\"35\" fill=\"#3388ee\"/><rect x=\"-45\" y=\"-20\" width=\"90\" height=\"15\" "
+    "fill=\"#ee8833\" fill-opacity=\"0.6\"/></svg>";
+
+// The cache in a folder of its own while the test runs.
+struct CacheFolder {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("frizzle_raster_cache_" + std::to_string(::getpid()));
+  std::filesystem::path before = RasterCache::folder();
+  CacheFolder() {
+    std::filesystem::remove_all(dir);
+    RasterCache::set_folder(dir);
+  }
+  ~CacheFolder() {
+    RasterCache::set_folder(before);
+    std::filesystem::remove_all(dir);
+  }
+};
+
+std::vector<std::uint32_t> argb_pixels(SDL_Surface* s) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+  for (int row = 0; row < argb->h; ++row)
+    std::memcpy(px.data() + static_cast<std::ptrdiff_t>(row) * argb->w,
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(row) * argb->pitch,
+                static_cast<std::size_t>(argb->w) * 4u);
+  SDL_FreeSurface(argb);
+  return px;
+}
+
+std::vector<std::uint32_t> fresh(int w, int h) {
+  std::string error;
+  SDL_Surface* s = Sprite::rasterise(kArt, w, h, error);
+  EXPECT_NE(s, nullptr) << error;
+  auto px = argb_pixels(s);
+  SDL_FreeSurface(s);
+  return px;
+}
+}  // namespace
+
+TEST(DrawRasterCache, FolderFollowsXdgCacheHomeThenHome) {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  const std::string keep = xdg ? xdg : "";
+  ::setenv("XDG_CACHE_HOME", "/tmp/somewhere", 1);
+  EXPECT_EQ(RasterCache::default_folder(), std::filesystem::path("/tmp/somewhere/frizzle/art"));
+  ::setenv("XDG_CACHE_HOME", "relative/path", 1);  // not absolute: ignored
+  const char* home = std::getenv("HOME");
+  if (home && *home) {
+    EXPECT_EQ(RasterCache::default_folder(), std::filesystem::path(home) / ".cache/frizzle/art");
+  }
+  if (xdg) ::setenv("XDG_CACHE_HOME", keep.c_str(), 1);
+  else ::unsetenv("XDG_CACHE_HOME");
+}
+
+TEST(DrawRasterCache, CachedPictureEqualsAFreshOne) {
+  CacheFolder cache;
+  const std::uint64_t key = RasterCache::hash(kArt);
+  const auto want = fresh(120, 96);
+  EXPECT_EQ(RasterCache::load(key, 120, 96), nullptr);  // nothing yet
+  {
+    std::string error;
+    SDL_Surface* s = Sprite::rasterise(kArt, 120, 96, error);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_TRUE(RasterCache::store(key, 120, 96, argb));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+  }
+  SDL_Surface* back = RasterCache::load(key, 120, 96);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(argb_pixels(back), want);
+  SDL_FreeSurface(back);
+  // Another size or other art is another entry.
+  EXPECT_EQ(RasterCache::load(key, 121, 96), nullptr);
+  EXPECT_EQ(RasterCache::load(key ^ 1u, 120, 96), nullptr);
+  // No temporary file is left behind.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(cache.dir)) {
+    ++files;
+    EXPECT_EQ(e.path().extension(), ".px") << e.path();
+  }
+  EXPECT_EQ(files, 1);
+}
+
+TEST(DrawRasterCache, TruncatedOrAlteredEntryIsIgnoredAndRewritten) {
+  CacheFolder cache;
+  const std::uint64_t key = RasterCache::hash(kArt);
+  const auto want = fresh(64, 50);
+  std::string error;
+  SDL_Surface* s = Sprite::rasterise(kArt, 64, 50, error);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  const auto file = RasterCache::file_for(key, 64, 50);
+  struct Damage {
+    const char* what;
+    void (*apply)(const std::filesystem::path&);
+  };
+  const Damage damages[] = {
+      {"cut short", [](const std::filesystem::path& f) {
+         std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
+       }},
+      {"header only", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 24); }},
+      {"empty", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 0); }},
+      {"a pixel changed", [](const std::filesystem::path& f) {
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(24 + 4 * 700);
+         io.put('\x55');
+       }},
+      {"bytes after the pixels", [](const std::filesystem::path& f) {
+         std::ofstream(f, std::ios::binary | std::ios::app) << "extra";
+       }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    ASSERT_TRUE(RasterCache::store(key, 64, 50, argb));
+    d.apply(file);
+    EXPECT_EQ(RasterCache::load(key, 64, 50), nullptr);
+    ASSERT_TRUE(RasterCache::store(key, 64, 50, argb));  // written again over it
+    SDL_Surface* back = RasterCache::load(key, 64, 50);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(argb_pixels(back), want);
+    SDL_FreeSurface(back);
+  }
+  SDL_FreeSurface(argb);
+}
+
+TEST(DrawRasterCache, RasterisingOnManyThreadsGivesTheSamePixels) {
+  const int sizes[][2] = {{40, 32}, {100, 80}, {157, 126}, {300, 240}, {33, 200}, {64, 64}, {250, 20}, {90, 72}};
+  std::vector<std::vector<std::uint32_t>> serial, parallel(std::size(sizes));
+  for (const auto& sz : sizes) serial.push_back(fresh(sz[0], sz[1]));
+  WorkerPool pool(4);
+  for (int round = 0; round < 3; ++round) {
+    pool.run(std::size(sizes), [&](std::size_t i) {
+      std::string error;
+      SDL_Surface* s = Sprite::rasterise(kArt, sizes[i][0], sizes[i][1], error);
+      if (s) {
+        parallel[i] = argb_pixels(s);
+        SDL_FreeSurface(s);
+      }
+    });
+    for (std::size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(parallel[i], serial[i]) << "size " << i;
+  }
+}
+
+TEST(DrawRasterCache, PoolRunsEveryIndexOnce) {
+  WorkerPool pool(3);
+  for (std::size_t n : {0u, 1u, 2u, 7u, 100u}) {
+    std::vector<int> hits(n, 0);
+    pool.run(n, [&](std::size_t i) { ++hits[i]; });
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(hits[i], 1) << n << " " << i;
+  }
+}
