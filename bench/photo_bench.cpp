@@ -4,6 +4,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/photo/C_Photo.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/World.hpp"
 #include "scene/Scene0.hpp"
 
@@ -17,6 +18,8 @@ static void BM_PhotoCapture(benchmark::State& state) {
   config.height = static_cast<int>(state.range(1));
   eng::World w(config);
   scene::install(w);
+  // A third argument of 1 draws on this thread alone, as before the bands.
+  if (state.range(2) == 1) eng::Renderer::ensure_current().set_raster_threads(1);
   for (int i = 0; i < 2; ++i) w.step(1.0f / 60.0f);
   C_Meny::mc_this->m_idPlayerActive = 3;
   C_GameMananger::mc_this->OnFaderChange(2);
@@ -39,4 +42,9 @@ static void BM_PhotoCapture(benchmark::State& state) {
     benchmark::DoNotOptimize(photo.ms_sprite);
   }
 }
-BENCHMARK(BM_PhotoCapture)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PhotoCapture)
+    ->Args({1280, 720, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({1280, 720, 1})
+    ->Args({1920, 1080, 1})
+    ->Unit(benchmark::kMillisecond)->MinTime(2.0);

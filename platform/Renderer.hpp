@@ -69,6 +69,10 @@ class Renderer {
   // The camera's view of `world` into `target` (the screen when null); the
   // default view (origin, half-height 1.25) when `camera` is null.
   void render_camera(World& world, const Camera* camera, RenderTarget* target);
+  // Threads the headless rasteriser draws with, this one counted: 0 (the
+  // default) is one per hardware thread, 1 is this thread alone. Same
+  // picture either way.
+  void set_raster_threads(int threads) { m_soft.set_threads(threads); }
   // Copies `rect` of the active render target (the screen when none) into
   // `texture` at (destX, destY). Lower-left origins on both sides.
   void read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY);

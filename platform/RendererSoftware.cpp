@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Texture2D.hpp"
+#include "platform/WorkerPool.hpp"
 
 namespace eng {
 
@@ -38,48 +39,103 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
   const std::uint32_t t = x * y + 128u;
   return (t + (t >> 8)) >> 8;
 }
+
+// Below this many rows a band is not worth a thread's wake-up.
+constexpr int kMinBandRows = 16;
+// Bands per drawing thread: a thread slowed down by the rest of the machine
+// leaves its later bands to the others.
+constexpr int kBandsPerThread = 4;
 }  // namespace
 
 void RendererSoftware::begin(SDL_Surface* target) {
+  if (m_target) end();
   m_target = target;
   SDL_LockSurface(target);
   m_pixels = static_cast<std::uint32_t*>(target->pixels);
   m_pitch = target->pitch / 4;
   m_width = target->w;
   m_height = target->h;
+  m_ops.clear();
 }
 
 void RendererSoftware::end() {
+  if (m_pixels) flush();
   if (m_target) SDL_UnlockSurface(m_target);
   m_target = nullptr;
   m_pixels = nullptr;
 }
 
 void RendererSoftware::clear(std::uint32_t argb) {
-  for (int y = 0; y < m_height; ++y) std::fill_n(m_pixels + static_cast<std::ptrdiff_t>(y) * m_pitch, m_width, argb);
+  if (!m_pixels) return;
+  // Everything before it is covered anyway.
+  m_ops.clear();
+  Op op;
+  op.y1 = m_height;
+  op.bx1 = m_width;
+  op.rgba = argb;
+  m_ops.push_back(op);
+}
+
+void RendererSoftware::flush() {
+  if (m_ops.empty() || m_height <= 0 || m_width <= 0) {
+    m_ops.clear();
+    return;
+  }
+  WorkerPool& pool = WorkerPool::instance();
+  const int threads = m_threads == 0 ? static_cast<int>(pool.threads()) + 1 : m_threads;
+  const int bands = std::min(threads * kBandsPerThread, m_height / kMinBandRows);
+  if (threads <= 1 || bands <= 1) {
+    draw_rows(0, m_height);
+  } else {
+    m_bandRows = (m_height + bands - 1) / bands;
+    const int count = (m_height + m_bandRows - 1) / m_bandRows;
+    // One pointer captured: kept inside the std::function, nothing allocated.
+    pool.run(static_cast<std::size_t>(count), [this](std::size_t band) {
+      const int row0 = static_cast<int>(band) * m_bandRows;
+      draw_rows(row0, std::min(m_height, row0 + m_bandRows));
+    });
+  }
+  m_ops.clear();
+}
+
+void RendererSoftware::draw_rows(int row0, int row1) const {
+  for (const Op& op : m_ops) {
+    const int a = std::max(op.y0, row0), b = std::min(op.y1, row1);
+    if (a < b) draw_op(op, a, b);
+  }
 }
 
 void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::uint32_t rgba) {
   const int tw = texture.width(), th = texture.height();
   if (tw <= 0 || th <= 0 || !m_pixels) return;
+  Op op;
+  op.tex = texture.pixels().data();
+  op.tw = tw;
+  op.th = th;
+  op.rgba = rgba;
   // P = c0 + s * ex + t * ey for s, t in [0, 1).
-  const Vec2 o = c[0].pos, ex = c[1].pos - c[0].pos, ey = c[3].pos - c[0].pos;
+  const Vec2 ex = c[1].pos - c[0].pos, ey = c[3].pos - c[0].pos;
+  op.o = c[0].pos;
   const float det = ex.x * ey.y - ex.y * ey.x;
   if (!(std::abs(det) >= 1e-6f) || !std::isfinite(det)) return;  // collapsed, or not finite
   const float inv = 1.0f / det;
-  const float dsdx = ey.y * inv, dsdy = -ey.x * inv;
-  const float dtdx = -ex.y * inv, dtdy = ex.x * inv;
+  op.dsdx = ey.y * inv;
+  op.dsdy = -ey.x * inv;
+  op.dtdx = -ex.y * inv;
+  op.dtdy = ex.x * inv;
   // Texel coordinates along s and t.
   const Vec2 tsize(static_cast<float>(tw), static_cast<float>(th));
-  const Vec2 uvCorner = c[0].uv * tsize, us = (c[1].uv - c[0].uv) * tsize, ut = (c[3].uv - c[0].uv) * tsize;
+  const Vec2 uvCorner = c[0].uv * tsize;
+  op.us = (c[1].uv - c[0].uv) * tsize;
+  op.ut = (c[3].uv - c[0].uv) * tsize;
   // The corner's whole texels are added in fixed point, so the sampling
   // position is worked out in float only relative to the sprite: where the
   // sprite sits on its atlas page (which depends on what was drawn before)
   // must not round it differently.
   const Vec2 uvWhole(std::floor(uvCorner.x), std::floor(uvCorner.y));
-  const Vec2 uv0 = uvCorner - uvWhole;
-  const std::int64_t wholeU = static_cast<std::int64_t>(uvWhole.x) * 65536;
-  const std::int64_t wholeV = static_cast<std::int64_t>(uvWhole.y) * 65536;
+  op.uv0 = uvCorner - uvWhole;
+  op.wholeU = static_cast<std::int64_t>(uvWhole.x) * 65536;
+  op.wholeV = static_cast<std::int64_t>(uvWhole.y) * 65536;
 
   float minX = c[0].pos.x, maxX = minX, minY = c[0].pos.y, maxY = minY;
   for (int k = 1; k < 4; ++k) {
@@ -91,20 +147,36 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
   // Clamped while still float: the bounds of a huge quad do not fit an int.
   const float fw = static_cast<float>(m_width), fh = static_cast<float>(m_height);
-  const int y0 = static_cast<int>(std::ceil(std::clamp(minY - 0.5f, 0.0f, fh)));
-  const int y1 = static_cast<int>(std::ceil(std::clamp(maxY - 0.5f, 0.0f, fh)));
-  const int bx0 = static_cast<int>(std::ceil(std::clamp(minX - 0.5f, 0.0f, fw)));
-  const int bx1 = static_cast<int>(std::ceil(std::clamp(maxX - 0.5f, 0.0f, fw)));
-  if (y0 >= y1 || bx0 >= bx1) return;
-
-  const std::uint32_t tr = rgba & 0xffu, tg = (rgba >> 8) & 0xffu, tb = (rgba >> 16) & 0xffu, ta = rgba >> 24;
-  const bool plain = (rgba == 0xffffffffu);
-  const std::uint32_t* tex = texture.pixels().data();
-  const int maxU = tw - 1, maxV = th - 1;
+  op.y0 = static_cast<int>(std::ceil(std::clamp(minY - 0.5f, 0.0f, fh)));
+  op.y1 = static_cast<int>(std::ceil(std::clamp(maxY - 0.5f, 0.0f, fh)));
+  op.bx0 = static_cast<int>(std::ceil(std::clamp(minX - 0.5f, 0.0f, fw)));
+  op.bx1 = static_cast<int>(std::ceil(std::clamp(maxX - 0.5f, 0.0f, fw)));
+  if (op.y0 >= op.y1 || op.bx0 >= op.bx1) return;
+  if ((rgba >> 24) == 0u) return;  // a clear tint draws nothing
   // Texels one to one on pixels, unturned: the nearest texel is exact.
   // Anything scaled or turned is filtered.
-  const bool oneToOne = std::abs(us.x - ex.x) < 0.01f && std::abs(ut.y - ey.y) < 0.01f && std::abs(us.y) < 0.01f &&
-                        std::abs(ut.x) < 0.01f;
+  op.oneToOne = std::abs(op.us.x - ex.x) < 0.01f && std::abs(op.ut.y - ey.y) < 0.01f && std::abs(op.us.y) < 0.01f &&
+                std::abs(op.ut.x) < 0.01f;
+  m_ops.push_back(op);
+}
+
+void RendererSoftware::draw_op(const Op& op, int y0, int y1) const {
+  const int bx0 = op.bx0, bx1 = op.bx1;
+  if (!op.tex) {
+    for (int y = y0; y < y1; ++y)
+      std::fill_n(m_pixels + static_cast<std::ptrdiff_t>(y) * m_pitch + bx0, bx1 - bx0, op.rgba);
+    return;
+  }
+  const std::uint32_t rgba = op.rgba;
+  const std::uint32_t tr = rgba & 0xffu, tg = (rgba >> 8) & 0xffu, tb = (rgba >> 16) & 0xffu, ta = rgba >> 24;
+  const bool plain = (rgba == 0xffffffffu);
+  const std::uint32_t* tex = op.tex;
+  const int tw = op.tw, th = op.th;
+  const int maxU = tw - 1, maxV = th - 1;
+  const Vec2 o = op.o, uv0 = op.uv0, us = op.us, ut = op.ut;
+  const float dsdx = op.dsdx, dsdy = op.dsdy, dtdx = op.dtdx, dtdy = op.dtdy;
+  const std::int64_t wholeU = op.wholeU, wholeV = op.wholeV;
+  const bool oneToOne = op.oneToOne;
 
   for (int py = y0; py < y1; ++py) {
     const float cy = static_cast<float>(py) + 0.5f - o.y;
