@@ -12,13 +12,24 @@ void PointerFeed::set_pixel_size(int width, int height) {
   m_pixelH = height;
 }
 
+void PointerFeed::set_view(const Letterbox& box, int viewW, int viewH) {
+  m_box = box;
+  m_viewW = viewW;
+  m_viewH = viewH;
+}
+
+Vec2 PointerFeed::to_view(Vec2 pixel) const {
+  if (m_box.w <= 0.0f || m_viewW <= 0 || m_viewH <= 0) return pixel;
+  return window_to_view(m_box, pixel, m_viewW, m_viewH);
+}
+
 Vec2 PointerFeed::from_window(float x, float y) const {
   const float pw = static_cast<float>(m_pixelW > 0 ? m_pixelW : m_windowW);
   const float ph = static_cast<float>(m_pixelH > 0 ? m_pixelH : m_windowH);
   const float sx = m_windowW > 0 ? pw / static_cast<float>(m_windowW) : 1.0f;
   const float sy = m_windowH > 0 ? ph / static_cast<float>(m_windowH) : 1.0f;
   // SDL counts down from the top edge; the pointer counts up from the bottom edge.
-  return Vec2(x * sx, ph - y * sy);
+  return to_view(Vec2(x * sx, ph - y * sy));
 }
 
 void PointerFeed::press(Vec2 pos) {
@@ -62,7 +73,7 @@ bool PointerFeed::handle(const SDL_Event& e) {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
       const float pw = static_cast<float>(m_pixelW > 0 ? m_pixelW : m_windowW);
       const float ph = static_cast<float>(m_pixelH > 0 ? m_pixelH : m_windowH);
-      const Vec2 pos(e.tfinger.x * pw, (1.0f - e.tfinger.y) * ph);
+      const Vec2 pos = to_view(Vec2(e.tfinger.x * pw, (1.0f - e.tfinger.y) * ph));
       if (e.type == SDL_FINGERDOWN) {
         if (m_fingerDown) return false;  // only the first finger counts
         m_fingerDown = true;

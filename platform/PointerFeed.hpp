@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/Letterbox.hpp"
 #include "platform/Math.hpp"
 #include "platform/Pointer.hpp"
 
@@ -18,6 +19,9 @@ class PointerFeed {
   // picture in pixels; the pixel size is the window size unless set.
   void set_window_size(int width, int height);
   void set_pixel_size(int width, int height);
+  // The game's picture sits in the window at `box` and is viewW x viewH pixels:
+  // positions are then reported in the picture's pixels (from its lower left).
+  void set_view(const Letterbox& box, int viewW, int viewH);
 
   // Takes one event; true when it was a pointer event.
   bool handle(const SDL_Event& event);
@@ -31,9 +35,12 @@ class PointerFeed {
   void press(Vec2 pos);
   void release(Vec2 pos);
   Vec2 from_window(float x, float y) const;
+  Vec2 to_view(Vec2 pixel) const;
 
   int m_windowW = 1280, m_windowH = 720;
   int m_pixelW = 0, m_pixelH = 0;  // 0: as the window
+  Letterbox m_box;                 // w 0: the picture fills the window
+  int m_viewW = 0, m_viewH = 0;
   bool m_mouseDown = false;
   bool m_fingerDown = false;
   SDL_FingerID m_finger = 0;

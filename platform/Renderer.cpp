@@ -10,6 +10,7 @@
 #include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Emitter.hpp"
+#include "platform/Letterbox.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Gui.hpp"
 #include "platform/LineRenderer.hpp"
@@ -125,12 +126,14 @@ Gui& Renderer::gui() {
 
 void Renderer::sync_size(World& world) {
   if (m_window) {
+    // The window offers its size (Window::sync_size); the picture keeps the
+    // world's screen and is fitted into the output with bars where they differ.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_sdl, &w, &h);
-    m_width = std::max(1, w);
-    m_height = std::max(1, h);
-    if (world.screen_width() != m_width || world.screen_height() != m_height)
-      world.set_screen_size(m_width, m_height);
+    m_outW = std::max(1, w);
+    m_outH = std::max(1, h);
+    m_width = std::max(1, world.screen_width());
+    m_height = std::max(1, world.screen_height());
     return;
   }
   const int w = std::max(1, world.screen_width());
@@ -166,9 +169,31 @@ void Renderer::draw(World& world) {
   // bigger than a texture can be.
   Assets::instance().set_renderer_raster_limit(m_maxTexture);
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
+  const Letterbox box = fit_letterbox(m_outW, m_outH, m_width, m_height);
+  const bool boxed = m_window && !box.fills(m_width, m_height);
+  if (boxed) {
+    // Draw the picture into its box, scaled; then the bars round it.
+    const SDL_Rect view{static_cast<int>(box.x), static_cast<int>(static_cast<float>(m_outH) - box.y - box.h),
+                        static_cast<int>(box.w), static_cast<int>(box.h)};
+    SDL_SetRenderTarget(m_sdl, nullptr);
+    SDL_RenderSetViewport(m_sdl, &view);
+    SDL_RenderSetScale(m_sdl, box.w / static_cast<float>(m_width), box.h / static_cast<float>(m_height));
+  }
   render_camera(world, cam, nullptr);
   SDL_SetRenderTarget(m_sdl, nullptr);
-  gui().frame(world, m_width, m_height);
+  if (boxed) {
+    SDL_RenderSetScale(m_sdl, 1.0f, 1.0f);
+    SDL_RenderSetViewport(m_sdl, nullptr);
+    SDL_SetRenderDrawColor(m_sdl, 0x2a, 0x14, 0x20, 0xff);
+    const int top = m_outH - static_cast<int>(box.y + box.h);
+    const SDL_Rect bars[4] = {{0, 0, m_outW, top},
+                              {0, m_outH - static_cast<int>(box.y), m_outW, static_cast<int>(box.y)},
+                              {0, 0, static_cast<int>(box.x), m_outH},
+                              {static_cast<int>(box.x + box.w), 0, m_outW - static_cast<int>(box.x + box.w), m_outH}};
+    for (const SDL_Rect& r : bars)
+      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(m_sdl, &r);
+  }
+  gui().frame(world, boxed ? m_outW : m_width, boxed ? m_outH : m_height);
   if (headless()) SDL_RenderFlush(m_sdl);
 }
 

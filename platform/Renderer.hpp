@@ -106,9 +106,11 @@ class Renderer {
   Window* m_window = nullptr;
   SDL_Renderer* m_sdl = nullptr;
   SDL_Surface* m_surface = nullptr;
-  int m_width = 0;
+  int m_width = 0;   // the picture: the world's screen
   int m_height = 0;
   int m_maxTexture = kMaxScreenSide;
+  int m_outW = 0;    // a window's output, which may be another shape
+  int m_outH = 0;
   std::unique_ptr<Gui> m_gui;
   std::vector<Item> m_items;
   std::vector<Sprite*> m_toRaster;

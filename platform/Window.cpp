@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/Gui.hpp"
+#include "platform/Letterbox.hpp"
 #include "platform/Renderer.hpp"
 #include "platform/World.hpp"
 
@@ -65,7 +66,11 @@ void Window::present() {
 
 void Window::sync_size(World& world) {
   const int w = pixel_width(), h = pixel_height();
-  if (w > 0 && h > 0 && (w != world.screen_width() || h != world.screen_height())) world.set_screen_size(w, h);
+  if (w <= 0 || h <= 0) return;
+  // The game is landscape: a portrait window offers a landscape band.
+  int vw = 0, vh = 0;
+  landscape_view(w, h, vw, vh);
+  if (vw != world.offered_width() || vh != world.offered_height()) world.offer_screen_size(vw, vh);
 }
 
 bool Window::poll_events(World& world) {
@@ -78,6 +83,9 @@ bool Window::poll_events(World& world) {
   SDL_GetWindowSize(m_window, &ww, &wh);
   m_feed.set_window_size(ww, wh);
   m_feed.set_pixel_size(pixel_width(), pixel_height());
+  // Pointer positions in the game's picture, which may sit letterboxed in the window.
+  m_feed.set_view(fit_letterbox(pixel_width(), pixel_height(), world.screen_width(), world.screen_height()),
+                  world.screen_width(), world.screen_height());
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     bool forGui = false;

@@ -190,6 +190,8 @@ GameObject* World::instantiate(std::string_view name) {
 void World::load_scene(int index) { m_pendingScene = index; }
 
 void World::build_scene(int index) {
+  // A new scene is laid out for the screen the window offers now.
+  if (screen_change_pending()) set_screen_size(m_offeredW, m_offeredH);
   if (m_sceneBuilder) m_sceneBuilder(*this, index);
   report("scene", Json{{"op", "load"}, {"index", index}});
 }
@@ -197,6 +199,13 @@ void World::build_scene(int index) {
 void World::set_screen_size(int w, int h) {
   m_config.width = w;
   m_config.height = h;
+}
+
+void World::offer_screen_size(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  m_offeredW = w;
+  m_offeredH = h;
+  if (!m_sceneBuilt) set_screen_size(w, h);
 }
 
 void World::local_time(int& hour, int& minute) const {

@@ -92,6 +92,14 @@ class World {
   int screen_width() const { return m_config.width; }
   int screen_height() const { return m_config.height; }
   void set_screen_size(int w, int h);
+  // The screen a window now offers. Before the first scene it becomes the screen
+  // at once; later the scene keeps the size it was laid out for (the window
+  // shows it fitted, with bars) until the next scene load takes the new one, or
+  // the game reloads early to lay itself out afresh (screen_change_pending).
+  void offer_screen_size(int w, int h);
+  bool screen_change_pending() const { return m_offeredW > 0 && (m_offeredW != m_config.width || m_offeredH != m_config.height); }
+  int offered_width() const { return m_offeredW > 0 ? m_offeredW : m_config.width; }
+  int offered_height() const { return m_offeredH > 0 ? m_offeredH : m_config.height; }
   // Local hour (0..23) and minute of the device.
   void local_time(int& hour, int& minute) const;
   int language() const { return m_config.language; }
@@ -157,6 +165,7 @@ class World {
   Pointer m_pointer;
   Ref<Camera> m_mainCamera;
   std::uint64_t m_frame = 0;
+  int m_offeredW = 0, m_offeredH = 0;  // 0: nothing offered
   float m_frameTime = 0.0f;
   double m_playTime = 0.0;
   int m_pendingScene = -1;

@@ -4,6 +4,7 @@
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
 #include "game/menu/C_PopIn.hpp"
+#include "game/menu/C_Relayout.hpp"
 #include "platform/Animator.hpp"
 #include "platform/AnimatorClips.hpp"
 #include "platform/Assets.hpp"
@@ -123,6 +124,8 @@ void add_pop_in(eng::GameObject& root) {
 void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
   auto& menuObject = node(w, "Meny", nullptr);
   auto& meny = menuObject.add<C_Meny>();
+  // A window of a new shape lays the menu out afresh.
+  menuObject.add<C_Relayout>();
 
   // The room and what stands in it, laid out for this screen's shape.
   const layout::MenuLayout room = layout::menu_layout(l.halfWidth);
