@@ -90,7 +90,7 @@ SHOTS=(
 )
 
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target frizzle svgsheet >/dev/null
+cmake --build "$build" -j"$(nproc)" --target frizzle svgsheet pngsheet >/dev/null
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p "$out"
 
@@ -118,3 +118,27 @@ if [ $# -eq 0 ] || [[ "$wanted" == *" $name "* ]]; then
   rm -f "$sheet"
   echo "$out/$name.png"
 fi
+
+# The menu and the salon at every landscape phone and tablet shape, one contact
+# sheet each: 4:3, 16:10, 16:9 (top row), 19.5:9, 20:9, 21:9 (bottom row), all
+# 540 pixels high.
+SHAPES=(720x540 864x540 960x540 1170x540 1200x540 1260x540)
+for room in menu salon; do
+  name="gallery/shapes-$room"
+  if [ $# -gt 0 ] && [[ "$wanted" != *" $name "* ]]; then continue; fi
+  tmp="$(mktemp -d)"
+  pictures=()
+  for size in "${SHAPES[@]}"; do
+    if [ "$room" = menu ]; then
+      "$build/frizzle" --headless --frames 200 --seed 1 --size "$size" --shot "200:$tmp/$size.png"
+    else
+      "$build/frizzle" --headless --frames 700 --seed 1 --size "$size" --input "$inputs/salon.jsonl" \
+        --shot "700:$tmp/$size.png"
+    fi
+    pictures+=("$tmp/$size.png")
+  done
+  mkdir -p "$out/gallery"
+  "$build/pngsheet" "$out/$name.png" 270 3 "${pictures[@]}"
+  rm -rf "$tmp"
+  echo "$out/$name.png"
+done
