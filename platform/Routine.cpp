@@ -7,6 +7,16 @@
 
 namespace eng {
 
+// GCC says __SANITIZE_ADDRESS__; clang answers __has_feature. The build's
+// own switch (FRIZZLE_SANITIZE) defines FRIZZLE_SANITIZED as well.
+#if defined(__SANITIZE_ADDRESS__) || defined(FRIZZLE_SANITIZED)
+#define FRIZZLE_ROUTINE_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FRIZZLE_ROUTINE_HEAP 1
+#endif
+#endif
+
 namespace {
 // Coroutine frames are recycled by size class (multiples of 64 bytes up to
 // 4 KiB); everything runs on the main thread.
@@ -17,7 +27,7 @@ std::vector<void*>& pool(std::size_t cls) {
   return pools[cls];
 }
 std::size_t size_class(std::size_t size) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(FRIZZLE_ROUTINE_HEAP)
   (void)size;
   return kClasses;  // sanitised builds use the heap directly, so misuse is caught
 #else
@@ -48,6 +58,14 @@ void Routine::promise_type::operator delete(void* ptr, std::size_t size) noexcep
     return;
   }
   pool(cls).push_back(ptr);
+}
+
+bool Routine::promise_type::pooled() {
+#if defined(FRIZZLE_ROUTINE_HEAP)
+  return false;
+#else
+  return true;
+#endif
 }
 
 void Seconds::await_suspend(Routine::Handle h) const noexcept {

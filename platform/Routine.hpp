@@ -35,6 +35,10 @@ class Routine {
     // in steady play does not reach the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+    // False in builds under AddressSanitizer (GCC or clang): there every
+    // frame comes from the heap and goes back to it, so a use after free
+    // through a recycled frame is caught and no pooled frame reads as a leak.
+    static bool pooled();
   };
   using Handle = std::coroutine_handle<promise_type>;
 

@@ -197,3 +197,20 @@ TEST(Handles, ReadEmptyAfterDestroyAndReachingThroughIsCaught) {
   EXPECT_NE(text.find("Victim"), std::string::npos);
   EXPECT_NE(text.find("Holder"), std::string::npos);
 }
+
+// Under AddressSanitizer (either compiler) coroutine frames bypass the
+// recycling pool, so the sanitizer sees every frame's life.
+TEST(Routines, FramesArePooledExceptUnderAddressSanitizer) {
+#if defined(__SANITIZE_ADDRESS__) || defined(FRIZZLE_SANITIZED)
+  constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  constexpr bool sanitized = true;
+#else
+  constexpr bool sanitized = false;
+#endif
+#else
+  constexpr bool sanitized = false;
+#endif
+  EXPECT_EQ(eng::Routine::promise_type::pooled(), !sanitized);
+}
