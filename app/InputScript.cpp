@@ -302,7 +302,7 @@ eng::GameObject* find_target(const eng::World& world, const std::string& key, in
   eng::GameObject* found = nullptr;
   const bool isPath = key.find('/') != std::string::npos;
   world.for_each_object([&](eng::GameObject& o) {
-    if (isPath ? o.path() == key : o.name() == key) {
+    if (isPath ? o.has_path(key) : o.name() == key) {
       found = &o;
       ++count;
     }

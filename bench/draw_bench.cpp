@@ -85,10 +85,11 @@ static void BM_DrawSoftware_600Sprites(benchmark::State& state) {
     r.draw(w);
     ++frames;
   }
+  // Read before the counters below are added (their map allocates).
+  const auto allocs = bench::allocations() - before;
   state.counters["sprites"] = r.stats().items;
   state.counters["batches"] = r.stats().batches;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocations() - before) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawSoftware_600Sprites)->Unit(benchmark::kMillisecond);
 
@@ -122,11 +123,11 @@ static void BM_DrawWindow_600Sprites(benchmark::State& state) {
     win.present();
     ++frames;
   }
+  const auto allocs = bench::allocations() - before;
   SDL_RendererInfo info;
   SDL_GetRendererInfo(r.sdl(), &info);
   state.SetLabel(std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " vsync" : ""));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(bench::allocations() - before) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawWindow_600Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

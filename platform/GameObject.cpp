@@ -17,6 +17,21 @@ std::string GameObject::path() const {
   return p;
 }
 
+bool GameObject::has_path(std::string_view path) const {
+  // Matched from the end, name by name, so nothing is built.
+  const GameObject* o = this;
+  for (;;) {
+    const std::string& n = o->m_name;
+    if (path.size() < n.size() || path.substr(path.size() - n.size()) != n) return false;
+    path.remove_suffix(n.size());
+    const Node* parent = o->m_node.parent();
+    if (!parent) return path.empty();
+    if (path.empty() || path.back() != '/') return false;
+    path.remove_suffix(1);
+    o = &parent->object();
+  }
+}
+
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->m_object = this;
   m_world->register_component(*c);

@@ -39,6 +39,8 @@ class GameObject {
 
   // "Root/Child/Name" from the root.
   std::string path() const;
+  // Whether path() equals `path`, found without building it.
+  bool has_path(std::string_view path) const;
 
   template <class T, class... Args>
   T& add(Args&&... args) {

@@ -143,7 +143,7 @@ GameObject* World::find(std::string_view key) const {
   int matches = 0;
   for (const auto& o : m_objects) {
     if (o->m_destroying) continue;
-    if (isPath ? o->path() == key : o->name() == key) {
+    if (isPath ? o->has_path(key) : o->name() == key) {
       found = o.get();
       ++matches;
     }

@@ -115,6 +115,28 @@ TEST(Scene, PlayTimeSurvivesReloadAndFindUsesPathsOrUniqueNames) {
   EXPECT_EQ(w.find("Nope"), nullptr);
 }
 
+TEST(Scene, HasPathMatchesExactlyWhatPathGives) {
+  World w;
+  auto& room = w.create("Room");
+  auto& shelf = w.create("Shelf", &room);
+  auto& jar = w.create("Jar", &shelf);
+  struct Case {
+    const GameObject* o;
+    const char* path;
+    bool match;
+  };
+  const Case cases[] = {
+      {&jar, "Room/Shelf/Jar", true}, {&jar, "Shelf/Jar", false},   {&jar, "Jar", false},
+      {&jar, "Room/Shelf/Ja", false}, {&jar, "XRoom/Shelf/Jar", false}, {&jar, "Room//Shelf/Jar", false},
+      {&jar, "/Room/Shelf/Jar", false}, {&jar, "", false},          {&room, "Room", true},
+      {&shelf, "Room/Shelf", true},  {&shelf, "RoomShelf", false},  {&shelf, "Room/Shelf/", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.o->has_path(c.path), c.match) << c.path;
+    EXPECT_EQ(c.o->path() == c.path, c.match) << c.path;
+  }
+}
+
 TEST(Random, IntegerRangeNeverGivesUpperEndAndRealRangeReachesBoth) {
   Random r(7);
   bool sawLow = false, sawHigh = false;
