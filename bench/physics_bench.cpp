@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <box2d/box2d.h>
+
 #include "bench/AllocCounter.hpp"
 #include "platform/BoxCollider2D.hpp"
 #include "platform/EdgeCollider2D.hpp"
@@ -76,3 +78,104 @@ static void BM_PhysicsStep_Salon(benchmark::State& state) {
       static_cast<double>(counter.enters + counter.stays + counter.exits - callbacksBefore) / n;
 }
 BENCHMARK(BM_PhysicsStep_Salon)->Unit(benchmark::kMicrosecond);
+
+// The lower bound for the step above: raw Box2D doing only what the step
+// must, on the same shapes (the strands placed once, in world space, on
+// bodies at the origin, and the same moving 30-segment trail): rewrite the
+// trail's segments and refresh their broad-phase boxes, query the tree with
+// each segment's box and run the exact overlap test on every candidate.
+static void BM_PhysicsStep_Salon_RawBox2D(benchmark::State& state) {
+  World nodes;  // the same node tree, for the strands' world matrices
+  auto& head = nodes.create("Hair");
+  head.node().set_position(Vec3(0.0f, 0.4f, 0.0f));
+  b2World world(b2Vec2(0.0f, 0.0f));
+  const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  for (int i = 0; i < 150; ++i) {
+    const float a = 3.14159265f * (0.1f + 0.8f * static_cast<float>(i) / 149.0f);
+    auto& pivot = nodes.create("Pivot", &head);
+    pivot.node().set_local_position(Vec3(0.7f * std::cos(a), 0.5f * std::sin(a), 0.0f));
+    pivot.node().set_local_rotation(rotation_z(static_cast<float>(i % 7) * 4.0f - 12.0f));
+    auto& strand = nodes.create("Strand", &pivot);
+    strand.node().set_local_scale(Vec3(1.0f, 0.6f + 0.004f * static_cast<float>(i), 1.0f));
+    const Mat4 m = strand.node().local_to_world();
+    auto at = [&](float x, float y) {
+      const glm::vec4 w = m * glm::vec4(x, y, 0.0f, 1.0f);
+      return b2Vec2(w.x, w.y);
+    };
+    b2Vec2 v[4] = {at(-0.03f, -0.5f), at(0.03f, -0.5f), at(0.03f, 0.0f), at(-0.03f, 0.0f)};
+    b2PolygonShape poly;
+    poly.Set(v, 4);
+    poly.m_radius = 0.0f;
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.gravityScale = 0.0f;
+    def.allowSleep = false;
+    b2Body* body = world.CreateBody(&def);
+    b2FixtureDef fd;
+    fd.shape = &poly;
+    fd.isSensor = true;
+    body->CreateFixture(&fd);
+  }
+  b2BodyDef trailDef;
+  trailDef.type = b2_dynamicBody;
+  trailDef.gravityScale = 0.0f;
+  trailDef.allowSleep = false;
+  b2Body* trailBody = world.CreateBody(&trailDef);
+  std::vector<b2Fixture*> segments;
+  for (int k = 0; k < 30; ++k) {
+    b2EdgeShape e;
+    e.SetTwoSided(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 0.0f));
+    b2FixtureDef fd;
+    fd.shape = &e;
+    fd.isSensor = true;
+    segments.push_back(trailBody->CreateFixture(&fd));
+  }
+  struct Collect : b2QueryCallback {
+    std::vector<b2Fixture*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      hits.push_back(f);
+      return true;
+    }
+  } collect;
+  collect.hits.reserve(256);
+  std::vector<b2Vec2> trail(31);
+  int step = 0;
+  std::int64_t overlaps = 0;
+  std::uintptr_t stamp = 0;
+  auto one_step = [&] {
+    const float sweep = std::sin(static_cast<float>(step) * 0.05f) * 1.2f;
+    for (int k = 0; k < 31; ++k) {
+      const float t = static_cast<float>(k) / 30.0f;
+      trail[static_cast<std::size_t>(k)] =
+          b2Vec2(sweep + 0.15f * std::sin(t * 6.0f + static_cast<float>(step) * 0.1f), -0.6f + 1.6f * t);
+    }
+    ++step;
+    for (std::size_t k = 0; k < 30; ++k)
+      static_cast<b2EdgeShape*>(segments[k]->GetShape())->SetTwoSided(trail[k], trail[k + 1]);
+    trailBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);  // refresh the segments' boxes
+    // A strand already found touching the trail this step is not tested again.
+    ++stamp;
+    for (b2Fixture* f : segments) {
+      collect.hits.clear();
+      world.QueryAABB(&collect, f->GetAABB(0));
+      for (b2Fixture* g : collect.hits) {
+        b2Body* body = g->GetBody();
+        if (body == trailBody || body->GetUserData().pointer == stamp) continue;
+        if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0))) continue;
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, identity, identity)) continue;
+        body->GetUserData().pointer = stamp;
+        ++overlaps;
+      }
+    }
+  };
+  for (int i = 0; i < 200; ++i) one_step();
+  std::int64_t steps = 0;
+  overlaps = 0;
+  for (auto _ : state) {
+    one_step();
+    ++steps;
+  }
+  benchmark::DoNotOptimize(overlaps);
+  state.counters["overlaps_per_step"] = steps ? static_cast<double>(overlaps) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_PhysicsStep_Salon_RawBox2D)->Unit(benchmark::kMicrosecond);

@@ -73,6 +73,7 @@ class Collider2D : public Component {
   std::uint64_t m_builtVersion = 0;
   std::uint64_t m_hitStamp = 0;
   Mat4 m_builtMatrix{0.0f};
+  std::uint64_t m_placedStamp = 0;  // Node::stamp() at the last placement (0: place again)
   float m_worldZ = 0.0f;
   bool m_enabled = true;
   bool m_isTrigger = false;

@@ -12,6 +12,7 @@ ObjectId handle_id(const Node& n) { return n.object().id(); }
 void Node::set_local_rotation(const Quat& q) {
   const float len = glm::length(q);
   m_localRot = len > 0.0f ? q / len : Quat(1.0f, 0.0f, 0.0f, 0.0f);
+  moved();
 }
 
 Mat4 Node::local_matrix() const {
@@ -43,6 +44,7 @@ Vec3 Node::position() const {
 
 void Node::set_position(const Vec3& world) {
   m_localPos = m_parent ? m_parent->inverse_transform_point(world) : world;
+  moved();
 }
 
 Quat Node::rotation() const { return m_parent ? m_parent->rotation() * m_localRot : m_localRot; }
@@ -50,6 +52,7 @@ Quat Node::rotation() const { return m_parent ? m_parent->rotation() * m_localRo
 void Node::set_rotation(const Quat& world) {
   const Quat w = glm::normalize(world);
   m_localRot = m_parent ? glm::normalize(glm::inverse(m_parent->rotation()) * w) : w;
+  moved();
 }
 
 Vec3 Node::lossy_scale() const {
@@ -65,7 +68,10 @@ float Node::rotation_z_degrees() const {
 
 void Node::translate(const Vec3& delta) { set_position(position() + rotation() * delta); }
 
-void Node::rotate_z(float degrees) { m_localRot = glm::normalize(m_localRot * rotation_z(degrees)); }
+void Node::rotate_z(float degrees) {
+  m_localRot = glm::normalize(m_localRot * rotation_z(degrees));
+  moved();
+}
 
 bool Node::is_ancestor_of(const Node& other) const {
   for (const Node* p = other.m_parent; p; p = p->m_parent)
@@ -92,6 +98,7 @@ void Node::set_parent(Node* parent, bool keepWorld) {
     m_localScale = Vec3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
     set_position(worldPos);
   }
+  moved();
   m_object->on_parent_changed();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Handle.hpp"
@@ -19,12 +20,18 @@ class Node {
   GameObject& object() const { return *m_object; }
 
   Vec3 local_position() const { return m_localPos; }
-  void set_local_position(const Vec3& p) { m_localPos = p; }
+  void set_local_position(const Vec3& p) {
+    m_localPos = p;
+    moved();
+  }
   Quat local_rotation() const { return m_localRot; }
   // Quaternion components are normalised first.
   void set_local_rotation(const Quat& q);
   Vec3 local_scale() const { return m_localScale; }
-  void set_local_scale(const Vec3& s) { m_localScale = s; }
+  void set_local_scale(const Vec3& s) {
+    m_localScale = s;
+    moved();
+  }
 
   Vec3 position() const;
   void set_position(const Vec3& world);
@@ -52,9 +59,21 @@ class Node {
   void set_parent(Node* parent, bool keepWorld = true);
   bool is_ancestor_of(const Node& other) const;
 
+  // Every change of a node's placement or parent takes a stamp from one
+  // running count. A node whose world placement may differ from when
+  // stamp() read `since` has a later stamp, on itself or a parent: asking
+  // costs a walk up the parents, not a matrix.
+  static std::uint64_t stamp() { return s_stamp; }
+  bool moved_since(std::uint64_t since) const {
+    for (const Node* n = this; n; n = n->m_parent)
+      if (n->m_moved > since) return true;
+    return false;
+  }
+
  private:
   friend class World;
   void detach_child(Node* child);
+  void moved() { m_moved = ++s_stamp; }
 
   GameObject* m_object;
   Node* m_parent = nullptr;
@@ -62,6 +81,8 @@ class Node {
   Vec3 m_localPos{0.0f};
   Quat m_localRot{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 m_localScale{1.0f};
+  static inline std::uint64_t s_stamp = 0;
+  std::uint64_t m_moved = ++s_stamp;
 };
 
 ObjectId handle_id(const Node& n);

@@ -144,6 +144,7 @@ void Physics2D::release_body(Collider2D& c) {
   c.m_live = false;
   c.m_hasShape = false;
   c.m_builtVersion = 0;
+  c.m_placedStamp = 0;
 }
 
 void Physics2D::on_disabled(Collider2D& c) {
@@ -190,10 +191,16 @@ void Physics2D::place(Collider2D& c) {
     set_live(c, false);
     return;
   }
+  // Nothing moved and the shape is as built: the placement stands.
+  if (c.m_placedStamp != 0 && c.m_shapeVersion == c.m_builtVersion && !c.node().moved_since(c.m_placedStamp)) {
+    set_live(c, c.m_hasShape);
+    return;
+  }
   const Mat4 m = c.node().local_to_world();
   if (!finite(m)) {
     warn_non_finite(o);
     set_live(c, false);
+    c.m_placedStamp = 0;
     return;
   }
   if (!c.m_body) {
@@ -214,6 +221,7 @@ void Physics2D::place(Collider2D& c) {
     // Shapes were rewritten in place: refresh the broadphase boxes.
     if (c.m_hasShape && c.m_body->IsEnabled()) c.m_body->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
   }
+  c.m_placedStamp = Node::stamp();
   set_live(c, c.m_hasShape);
 }
 

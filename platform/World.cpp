@@ -400,7 +400,10 @@ void World::finish_destroys() {
   if (m_toDestroy.empty()) return;
   for (GameObject* o : m_toDestroy) {
     if (Node* p = o->node().parent()) p->detach_child(&o->node());
-    for (Node* c : o->node().children()) c->m_parent = nullptr;
+    for (Node* c : o->node().children()) {
+      c->m_parent = nullptr;
+      c->moved();
+    }
     o->node().m_children.clear();
   }
   std::erase_if(m_components, [](Component* c) { return c->m_object->m_destroying; });

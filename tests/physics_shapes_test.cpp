@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,4 +187,43 @@ TEST(PhysicsShapes, ColliderTypesForTheDump) {
   EXPECT_STREQ(o.add<CircleCollider2D>().collider_type(), "circle");
   EXPECT_STREQ(o.add<EdgeCollider2D>().collider_type(), "edge");
   EXPECT_STREQ(o.get<BoxCollider2D>()->type_name(), "BoxCollider2D");
+}
+
+// Placements are reused while nothing moved; any change of the collider's
+// node or of a node above it (moved, turned, scaled, reparented) places it again.
+TEST(PhysicsShapes, AColliderFollowsEveryChangeAboveItAndOnlyThen) {
+  World w;
+  auto& a = w.create("A");
+  auto& b = w.create("B");
+  b.node().set_position(Vec3(5.0f, 0.0f, 0.0f));
+  auto& mid = w.create("Mid", &a);
+  auto& o = w.create("Box", &mid);
+  auto& box = o.add<BoxCollider2D>(Vec2(0.2f, 0.2f));
+  w.step(Physics2D::kFixedStep);
+  const std::uint64_t placed = Node::stamp();
+  EXPECT_TRUE(box.contains(Vec2(0.0f, 0.0f)));
+  w.step(Physics2D::kFixedStep);
+  EXPECT_FALSE(o.node().moved_since(placed));
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    Vec2 inside, outside;
+  };
+  const Change changes[] = {
+      {"grandparent moved", [&] { a.node().set_local_position(Vec3(1.0f, 0.0f, 0.0f)); }, {1.0f, 0.0f}, {0.0f, 0.0f}},
+      {"parent turned", [&] { mid.node().set_local_rotation(rotation_z(90.0f)); }, {1.0f, 0.0f}, {0.0f, 0.0f}},
+      {"own offset", [&] { o.node().set_local_position(Vec3(0.0f, 1.0f, 0.0f)); }, {0.0f, 0.0f}, {1.0f, 0.0f}},  // turned 90: up is -x
+      {"parent scaled", [&] { mid.node().set_local_scale(Vec3(3.0f, 3.0f, 1.0f)); }, {-2.0f, 0.0f}, {0.0f, 0.0f}},
+      {"reparented", [&] { mid.node().set_parent(&b.node(), false); }, {2.0f, 0.0f}, {-2.0f, 0.0f}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = Node::stamp();
+    c.apply();
+    EXPECT_TRUE(o.node().moved_since(before));
+    w.step(Physics2D::kFixedStep);
+    EXPECT_TRUE(box.contains(c.inside));
+    EXPECT_FALSE(box.contains(c.outside));
+  }
 }
