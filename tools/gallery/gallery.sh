@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots in docs/ from headless runs of the
 # game with fixed seeds and the input files in tools/gallery/inputs/.
-# Same build, same pictures, byte for byte.
+# Same build, same pictures, byte for byte. The test ad network answers
+# nothing (no-ads.json), so no test ad covers the game.
 #
 #   tools/gallery/gallery.sh            build build/ and write every shot
 #   tools/gallery/gallery.sh menu       only the shots whose names are given
@@ -98,7 +99,7 @@ wanted=" $* "
 for line in "${SHOTS[@]}"; do
   read -r name frame seed input extra <<<"$line"
   if [ $# -gt 0 ] && [[ "$wanted" != *" $name "* ]]; then continue; fi
-  args=(--headless --frames "$frame" --seed "$seed" --shot "$frame:$out/$name.png")
+  args=(--headless --frames "$frame" --seed "$seed" --shot "$frame:$out/$name.png" --ad-network tools/gallery/no-ads.json)
   if [ "$input" != "-" ]; then args+=(--input "$inputs/$input"); fi
   # shellcheck disable=SC2206
   if [ -n "${extra:-}" ]; then args+=($extra); fi
@@ -130,9 +131,9 @@ for room in menu salon; do
   pictures=()
   for size in "${SHAPES[@]}"; do
     if [ "$room" = menu ]; then
-      "$build/frizzle" --headless --frames 200 --seed 1 --size "$size" --shot "200:$tmp/$size.png"
+      "$build/frizzle" --headless --frames 200 --seed 1 --size "$size" --shot "200:$tmp/$size.png" --ad-network tools/gallery/no-ads.json
     else
-      "$build/frizzle" --headless --frames 700 --seed 1 --size "$size" --input "$inputs/salon.jsonl" \
+      "$build/frizzle" --headless --frames 700 --seed 1 --size "$size" --input "$inputs/salon.jsonl" --ad-network tools/gallery/no-ads.json \
         --shot "700:$tmp/$size.png"
     fi
     pictures+=("$tmp/$size.png")
