@@ -57,6 +57,14 @@ eng::Vec2 read_point(const json& v, const char* key) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+// The "f" of any line: a whole frame number from 1 to kMaxFrame.
+std::uint64_t read_frame(const json& v) {
+  const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
+  if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
+    throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
+  return v.get<std::uint64_t>();
+}
+
 InputScript::Action read_action(const json& j) {
   if (!j.is_object()) throw Bad{"expected a JSON object"};
   InputScript::Action a;
@@ -66,10 +74,7 @@ InputScript::Action read_action(const json& j) {
     const std::string& k = it.key();
     const json& v = it.value();
     if (k == "f") {
-      const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
-      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
-        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
-      a.frame = v.get<std::uint64_t>();
+      a.frame = read_frame(v);
       haveFrame = true;
       continue;
     }
@@ -136,10 +141,7 @@ bool read_service(const json& j, InputScript::ServiceAction& out) {
     const std::string& k = it.key();
     const json& v = it.value();
     if (k == "f") {
-      const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
-      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
-        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
-      out.frame = v.get<std::uint64_t>();
+      out.frame = read_frame(v);
       haveFrame = true;
     } else if (k == "ad") {
       if (!v.is_string() || (v != "close" && v != "watch" && v != "click"))
@@ -171,10 +173,7 @@ bool read_answer(const json& j, InputScript::Answer& out) {
     const std::string& k = it.key();
     const json& v = it.value();
     if (k == "f") {
-      const bool whole = v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0);
-      if (!whole || v.get<std::uint64_t>() < 1 || v.get<std::uint64_t>() > kMaxFrame)
-        throw Bad{"\"f\" must be a whole frame number from 1 to " + std::to_string(kMaxFrame)};
-      out.frame = v.get<std::uint64_t>();
+      out.frame = read_frame(v);
       haveFrame = true;
     } else if (k == "answer") {
       const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)
