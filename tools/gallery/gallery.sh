@@ -88,6 +88,25 @@ SHOTS=(
   "styling/comb-mummy-after     838 5  salon-comb-mummy.jsonl       --size 640x360"
   "styling/comb-rabbit-before   775 18 salon-comb-rabbit.jsonl      --size 640x360"
   "styling/comb-rabbit-after    838 18 salon-comb-rabbit.jsonl      --size 640x360"
+  # Mummy and Vampi as they sit down, then after a sweep over the whole head:
+  # three sprays one after the other, each form tool from the untouched hair,
+  # and the growth tool.
+  "styling/hair-mummy-before    800  5 forms-mummy.jsonl            --size 640x360"
+  "styling/recolour-mummy-pink  980  5 recolour-mummy.jsonl         --size 640x360"
+  "styling/recolour-mummy-blue  1170 5 recolour-mummy.jsonl         --size 640x360"
+  "styling/recolour-mummy-purple 1360 5 recolour-mummy.jsonl        --size 640x360"
+  "styling/forms-mummy-straight 980  5 forms-mummy.jsonl            --size 640x360"
+  "styling/forms-mummy-curls    1170 5 forms-mummy.jsonl            --size 640x360"
+  "styling/forms-mummy-waves    1360 5 forms-mummy.jsonl            --size 640x360"
+  "styling/grow-mummy-after     980  5 grow-mummy.jsonl             --size 640x360"
+  "styling/hair-vampi-before    800  4 forms-vampi.jsonl            --size 640x360"
+  "styling/recolour-vampi-pink  980  4 recolour-vampi.jsonl         --size 640x360"
+  "styling/recolour-vampi-green 1170 4 recolour-vampi.jsonl         --size 640x360"
+  "styling/recolour-vampi-blonde 1360 4 recolour-vampi.jsonl        --size 640x360"
+  "styling/forms-vampi-straight 980  4 forms-vampi.jsonl            --size 640x360"
+  "styling/forms-vampi-curls    1170 4 forms-vampi.jsonl            --size 640x360"
+  "styling/forms-vampi-waves    1360 4 forms-vampi.jsonl            --size 640x360"
+  "styling/grow-vampi-after     980  4 grow-vampi.jsonl             --size 640x360"
 )
 
 cmake -S . -B "$build" >/dev/null
