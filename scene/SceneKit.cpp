@@ -43,4 +43,36 @@ eng::BoxCollider2D& box(eng::GameObject& o, eng::Vec2 size, eng::Vec2 offset, bo
   return c;
 }
 
+eng::Curve fade_after(float hold) {
+  return eng::Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {hold, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+}
+
+void set_look(eng::Emitter& e, const ParticleLook& look) {
+  e.m_maxParticles = look.max;
+  e.m_rate = look.rate;
+  e.m_burstCount = look.burst;
+  e.m_lifetime = look.life;
+  e.m_lifetimeRandom = look.lifeRandom;
+  e.m_speed = look.speed;
+  e.m_speedRandom = look.speedRandom;
+  e.m_spread = look.spread;
+  e.m_gravity = look.gravity;
+  e.m_startSize = look.size;
+  e.m_sizeRandom = look.sizeRandom;
+  e.m_spin = look.spin;
+  e.m_ring = look.ring;
+  // A look without a curve keeps the emitter's own.
+  if (!look.sizeOverLife.keys().empty()) e.m_sizeOverLife = look.sizeOverLife;
+  if (!look.alphaOverLife.keys().empty()) e.m_alphaOverLife = look.alphaOverLife;
+  e.set_start_color(look.colour);
+}
+
+eng::Emitter& particles(eng::World& w, const char* name, eng::GameObject* parent, const std::string& spriteName,
+                        eng::Vec3 localPos, const ParticleLook& look) {
+  auto& e = node(w, name, parent, localPos).add<eng::Emitter>();
+  e.set_sprite(eng::Assets::instance().sprite(spriteName));
+  set_look(e, look);
+  return e;
+}
+
 }  // namespace scene

@@ -82,26 +82,14 @@ struct BurstLook {
 };
 
 eng::Emitter& burst(eng::World& w, eng::GameObject& parent, const BurstLook& look) {
-  auto& o = node(w, look.name, &parent, {0.0f, kBurstCentreY, kBurstZ});
-  auto& e = o.add<eng::Emitter>();
-  e.set_sprite(eng::Assets::instance().sprite(look.art));
-  e.m_maxParticles = 3 * look.count;
-  e.m_rate = 30.0f;
-  e.m_burstCount = look.count;
-  e.m_lifetime = look.lifetime;
-  e.m_lifetimeRandom = 0.35f;
-  e.m_speed = look.speed;
-  e.m_speedRandom = 0.6f;
-  e.m_spread = 50.0f;
-  e.m_ring = kBurstRing;
-  e.m_gravity = look.gravity;
-  e.m_startSize = look.size;
-  e.m_sizeRandom = 0.4f;
-  e.m_spin = look.spin;
   // Pops up big, then shrinks away.
-  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 6.0f}, {0.2f, 1.1f, 0.0f, 0.0f}, {1.0f, 0.3f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.55f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color(look.colour);
+  auto& e = particles(
+      w, look.name, &parent, look.art, {0.0f, kBurstCentreY, kBurstZ},
+      {.max = 3 * look.count, .rate = 30.0f, .burst = look.count, .life = look.lifetime, .lifeRandom = 0.35f,
+       .speed = look.speed, .speedRandom = 0.6f, .spread = 50.0f, .gravity = look.gravity, .size = look.size,
+       .sizeRandom = 0.4f, .spin = look.spin, .ring = kBurstRing,
+       .sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 6.0f}, {0.2f, 1.1f, 0.0f, 0.0f}, {1.0f, 0.3f, 0.0f, 0.0f}},
+       .alphaOverLife = fade_after(0.55f), .colour = look.colour});
   e.m_playOnStart = false;
   e.set_emission_enabled(false);
   return e;

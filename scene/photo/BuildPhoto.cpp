@@ -31,25 +31,12 @@ eng::Sprite* art(const std::string& name) { return eng::Assets::instance().sprit
 
 eng::Emitter& confetti(eng::World& w, eng::GameObject& parent, const char* name, const char* sprite,
                        eng::Color colour, float x) {
-  auto& o = node(w, name, &parent, {x, 0.95f, 0.0f});
-  auto& e = o.add<eng::Emitter>();
-  e.set_sprite(art(sprite));
-  e.m_maxParticles = 90;
-  e.m_rate = 22.0f;
-  e.m_burstCount = 24;
-  e.m_lifetime = 2.2f;
-  e.m_lifetimeRandom = 0.4f;
-  e.m_speed = 1.5f;
-  e.m_speedRandom = 0.6f;
-  e.m_spread = 130.0f;
-  e.m_gravity = 1.1f;
-  e.m_startSize = 0.12f;
-  e.m_sizeRandom = 0.5f;
-  e.m_spin = 240.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 6.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.9f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.75f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color(colour);
-  return e;
+  return particles(
+      w, name, &parent, sprite, {x, 0.95f, 0.0f},
+      {.max = 90, .rate = 22.0f, .burst = 24, .life = 2.2f, .lifeRandom = 0.4f, .speed = 1.5f, .speedRandom = 0.6f,
+       .spread = 130.0f, .gravity = 1.1f, .size = 0.12f, .sizeRandom = 0.5f, .spin = 240.0f,
+       .sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 6.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.9f, 0.0f, 0.0f}},
+       .alphaOverLife = fade_after(0.75f), .colour = colour});
 }
 
 }  // namespace

@@ -148,22 +148,12 @@ C_Decor& piece(eng::World& w, eng::GameObject& slot, int id, float x, float y) {
 
 eng::Emitter& hearts(eng::World& w, eng::GameObject& parent, float x) {
   // Over the character's head while it dresses up.
-  auto& o = node(w, "Hearts", &parent, {x, 0.55f, -0.5f});
-  auto& e = o.add<eng::Emitter>();
-  e.set_sprite(art("heart"));
-  e.m_maxParticles = 60;
-  e.m_burstCount = 16;
-  e.m_lifetime = 1.3f;
-  e.m_lifetimeRandom = 0.35f;
-  e.m_speed = 1.3f;
-  e.m_speedRandom = 0.5f;
-  e.m_spread = 150.0f;
-  e.m_gravity = -0.25f;
-  e.m_startSize = 0.13f;
-  e.m_sizeRandom = 0.4f;
-  e.m_spin = 60.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.2f, 1.1f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  auto& e = particles(
+      w, "Hearts", &parent, "heart", {x, 0.55f, -0.5f},
+      {.max = 60, .burst = 16, .life = 1.3f, .lifeRandom = 0.35f, .speed = 1.3f, .speedRandom = 0.5f,
+       .spread = 150.0f, .gravity = -0.25f, .size = 0.13f, .sizeRandom = 0.4f, .spin = 60.0f,
+       .sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.2f, 1.1f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}},
+       .alphaOverLife = fade_after(0.7f)});
   e.m_playOnStart = false;
   e.set_emission_enabled(false);
   return e;

@@ -97,35 +97,18 @@ void register_instrument_sprites() {
   }
 }
 
-eng::Emitter& emitter(eng::World& w, eng::GameObject& parent, const char* name, const char* art, eng::Vec3 pos) {
-  auto& o = node(w, name, &parent, pos);
-  auto& e = o.add<eng::Emitter>();
-  e.set_sprite(eng::Assets::instance().sprite(art));
-  e.m_playOnStart = true;
-  e.set_emission_enabled(false);
-  return e;
-}
+// A twinkle that pops up and shrinks away.
+const Curve kTwinkleSize{{0.0f, 0.2f, 0.0f, 5.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
 
 // The sparkle of a chosen icon, and the node that follows the pointer.
 C_Particle& build_particle(eng::World& w) {
   auto& follower = node(w, "Particle", nullptr, {0.0f, C_Particle::kRest.y, kToolZ});
   auto& p = follower.add<C_Particle>();
-  auto& e = emitter(w, follower, "Sparkle", "spark", {0.0f, 0.0f, -0.1f});
-  e.m_maxParticles = 60;
-  e.m_rate = 14.0f;
-  e.m_lifetime = 0.9f;
-  e.m_lifetimeRandom = 0.4f;
-  e.m_speed = 0.32f;
-  e.m_speedRandom = 0.6f;
-  e.m_spread = 360.0f;
-  e.m_gravity = -0.1f;
-  e.m_startSize = 0.11f;
-  e.m_sizeRandom = 0.5f;
-  e.m_spin = 160.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color({1.0f, 0.96f, 0.7f, 1.0f});
-  p.mp_particle = &e;
+  p.mp_particle = &tool_particles(
+      w, follower, "Sparkle", "spark", {0.0f, 0.0f, -0.1f},
+      {.max = 60, .rate = 14.0f, .life = 0.9f, .lifeRandom = 0.4f, .speed = 0.32f, .speedRandom = 0.6f,
+       .gravity = -0.1f, .size = 0.11f, .sizeRandom = 0.5f, .spin = 160.0f, .sizeOverLife = kTwinkleSize,
+       .alphaOverLife = fade_after(0.7f), .colour = {1.0f, 0.96f, 0.7f, 1.0f}});
   return p;
 }
 
@@ -157,21 +140,13 @@ C_BubleController& build_bubles(eng::World& w) {
   auto& pool = node(w, "Bubles", nullptr, {0.0f, -6.0f, kBubleZ});
   auto& c = pool.add<C_BubleController>();
   // Foam drifting off the head while bubbles are out.
-  auto& foam = emitter(w, pool, "Foam", "bubble", {0.0f, 6.5f, -0.1f});
-  foam.m_maxParticles = 40;
-  foam.m_rate = 7.0f;
-  foam.m_lifetime = 1.6f;
-  foam.m_lifetimeRandom = 0.4f;
-  foam.m_speed = 0.28f;
-  foam.m_speedRandom = 0.6f;
-  foam.m_spread = 140.0f;
-  foam.m_gravity = -0.05f;
-  foam.m_startSize = 0.09f;
-  foam.m_sizeRandom = 0.6f;
-  foam.m_sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 3.0f}, {0.4f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.1f, 0.0f, 0.0f}};
-  foam.m_alphaOverLife = Curve{{0.0f, 0.0f, 0.0f, 6.0f}, {0.2f, 0.9f, 0.0f, 0.0f}, {0.85f, 0.8f, 0.0f, 0.0f},
-                               {1.0f, 0.0f, 0.0f, 0.0f}};
-  c.mp_particle = &foam;
+  c.mp_particle = &tool_particles(
+      w, pool, "Foam", "bubble", {0.0f, 6.5f, -0.1f},
+      {.max = 40, .rate = 7.0f, .life = 1.6f, .lifeRandom = 0.4f, .speed = 0.28f, .speedRandom = 0.6f,
+       .spread = 140.0f, .gravity = -0.05f, .size = 0.09f, .sizeRandom = 0.6f,
+       .sizeOverLife = Curve{{0.0f, 0.3f, 0.0f, 3.0f}, {0.4f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.1f, 0.0f, 0.0f}},
+       .alphaOverLife = Curve{{0.0f, 0.0f, 0.0f, 6.0f}, {0.2f, 0.9f, 0.0f, 0.0f}, {0.85f, 0.8f, 0.0f, 0.0f},
+                              {1.0f, 0.0f, 0.0f, 0.0f}}});
   auto& assets = eng::Assets::instance();
   for (int k = 0; k < 3; ++k) c.ms_bubleSprite.push_back(assets.sprite("bubble_" + std::to_string(k)));
   for (int i = 0; i < kBubles; ++i) {
@@ -202,21 +177,14 @@ eng::GameObject& build_shower(eng::World& w) {
   box(o, {0.3f, 0.42f}, {0.0f, -0.06f}, true);
   follow_picture(w, o, 1);
   // Water falls from the head onto the finger.
-  auto& e = emitter(w, o, "Water", "drop", {0.0f, 0.2f, -0.05f});
+  auto& e = tool_particles(
+      w, o, "Water", "drop", {0.0f, 0.2f, -0.05f},
+      {.max = 160, .rate = 90.0f, .life = 0.55f, .lifeRandom = 0.3f, .speed = 1.3f, .speedRandom = 0.35f,
+       .spread = 34.0f, .gravity = 3.0f, .size = 0.1f, .sizeRandom = 0.45f,
+       .sizeOverLife = Curve{{0.0f, 0.5f, 0.0f, 3.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}},
+       .alphaOverLife = Curve{{0.0f, 0.9f, 0.0f, 0.0f}, {0.75f, 0.85f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}},
+       .colour = {0.85f, 0.95f, 1.0f, 1.0f}});
   e.node().set_local_rotation(eng::rotation_z(180.0f));
-  e.m_maxParticles = 160;
-  e.m_rate = 90.0f;
-  e.m_lifetime = 0.55f;
-  e.m_lifetimeRandom = 0.3f;
-  e.m_speed = 1.3f;
-  e.m_speedRandom = 0.35f;
-  e.m_spread = 34.0f;
-  e.m_gravity = 3.0f;
-  e.m_startSize = 0.1f;
-  e.m_sizeRandom = 0.45f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.5f, 0.0f, 3.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.8f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 0.9f, 0.0f, 0.0f}, {0.75f, 0.85f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color({0.85f, 0.95f, 1.0f, 1.0f});
   s.mg_particle = &e;
   s.mt_trans = &o.node();
   return o;
@@ -226,40 +194,18 @@ eng::GameObject& build_towel(eng::World& w) {
   // The trail's world points are the edge's points: the towel object stays
   // at the world origin, unturned and unscaled.
   auto& o = node(w, kToolNames[2], nullptr);
-  auto& edge = o.add<eng::EdgeCollider2D>();
-  edge.set_trigger(true);
-  edge.set_enabled(false);
+  auto& edge = trail_edge(o);
   auto& t = o.add<C_Towel>();
   t.e_dge = &edge;
   follow_picture(w, o, 2);
   return o;
 }
 
-// A tool's edge collider on the tool object, which stays at the world
-// origin, unturned and unscaled (the trail's world points are its points).
-eng::EdgeCollider2D& trail_edge(eng::GameObject& tool) {
-  auto& edge = tool.add<eng::EdgeCollider2D>();
-  edge.set_trigger(true);
-  edge.set_enabled(false);
-  return edge;
-}
-
 // A soft burst of sparkles round the working end of a form or growth tool.
-void sparkle_look(eng::Emitter& e, eng::Color colour, float rate) {
-  e.m_maxParticles = 90;
-  e.m_rate = rate;
-  e.m_lifetime = 0.7f;
-  e.m_lifetimeRandom = 0.4f;
-  e.m_speed = 0.45f;
-  e.m_speedRandom = 0.7f;
-  e.m_spread = 360.0f;
-  e.m_gravity = -0.15f;
-  e.m_startSize = 0.1f;
-  e.m_sizeRandom = 0.5f;
-  e.m_spin = 200.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.2f, 0.0f, 5.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-  e.set_start_color(colour);
+ParticleLook sparkle_look(eng::Color colour, float rate, float gravity) {
+  return {.max = 90, .rate = rate, .life = 0.7f, .lifeRandom = 0.4f, .speed = 0.45f, .speedRandom = 0.7f,
+          .gravity = gravity, .size = 0.1f, .sizeRandom = 0.5f, .spin = 200.0f, .sizeOverLife = kTwinkleSize,
+          .alphaOverLife = fade_after(0.7f), .colour = colour};
 }
 
 // A colour spray: the can held up-left of the finger, its mist blowing onto it.
@@ -278,21 +224,13 @@ eng::GameObject& build_spray(eng::World& w, int id, int colour) {
   const eng::Vec2 nozzle{can.x + 0.07f * std::cos(a) - 0.194f * std::sin(a),
                          can.y + 0.07f * std::sin(a) + 0.194f * std::cos(a)};
   const float aim = glm::degrees(std::atan2(nozzle.x, -nozzle.y));
-  auto& e = emitter(w, holder, "Mist", "mist", {nozzle.x, nozzle.y, -0.05f});
+  auto& e = tool_particles(
+      w, holder, "Mist", "mist", {nozzle.x, nozzle.y, -0.05f},
+      {.max = 120, .rate = 75.0f, .life = 0.45f, .lifeRandom = 0.35f, .speed = 0.75f, .speedRandom = 0.4f,
+       .spread = 38.0f, .gravity = 0.25f, .size = 0.11f, .sizeRandom = 0.4f, .spin = 90.0f,
+       .sizeOverLife = Curve{{0.0f, 0.35f, 0.0f, 2.0f}, {0.6f, 1.3f, 0.0f, 0.0f}, {1.0f, 1.7f, 0.0f, 0.0f}},
+       .alphaOverLife = Curve{{0.0f, 0.95f, 0.0f, 0.0f}, {0.5f, 0.75f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}}});
   e.node().set_local_rotation(eng::rotation_z(aim));
-  e.m_maxParticles = 120;
-  e.m_rate = 75.0f;
-  e.m_lifetime = 0.45f;
-  e.m_lifetimeRandom = 0.35f;
-  e.m_speed = 0.75f;
-  e.m_speedRandom = 0.4f;
-  e.m_spread = 38.0f;
-  e.m_gravity = 0.25f;
-  e.m_startSize = 0.11f;
-  e.m_sizeRandom = 0.4f;
-  e.m_spin = 90.0f;
-  e.m_sizeOverLife = Curve{{0.0f, 0.35f, 0.0f, 2.0f}, {0.6f, 1.3f, 0.0f, 0.0f}, {1.0f, 1.7f, 0.0f, 0.0f}};
-  e.m_alphaOverLife = Curve{{0.0f, 0.95f, 0.0f, 0.0f}, {0.5f, 0.75f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
   spray.mp_particle = &e;
   return o;
 }
@@ -306,9 +244,8 @@ eng::GameObject& build_plaice(eng::World& w, int id, int plaice, eng::Color spar
   auto& holder = node(w, "Tool", &o, {0.0f, C_Particle::kRest.y, kToolZ});
   tool.mt_trans = &holder.node();
   sprite(w, "Look", &holder, icon_name(id), {0.1f, -0.06f, 0.0f});
-  auto& e = emitter(w, holder, "Sparkle", "spark", {0.0f, 0.0f, -0.05f});
-  sparkle_look(e, sparkle, 30.0f);
-  tool.mp_particle = &e;
+  tool.mp_particle =
+      &tool_particles(w, holder, "Sparkle", "spark", {0.0f, 0.0f, -0.05f}, sparkle_look(sparkle, 30.0f, -0.15f));
   return o;
 }
 
@@ -317,9 +254,8 @@ eng::GameObject& build_growth(eng::World& w, int id) {
   auto& o = node(w, kToolNames[id], nullptr);
   auto& tool = o.add<C_HairExtensions>();
   tool.e_dge = &trail_edge(o);
-  auto& e = emitter(w, o, "Growth", "star", {0.0f, C_Particle::kRest.y, C_HairExtensions::kZ});
-  sparkle_look(e, {0.72f, 1.0f, 0.55f, 1.0f}, 36.0f);
-  e.m_gravity = -0.4f;
+  auto& e = tool_particles(w, o, "Growth", "star", {0.0f, C_Particle::kRest.y, C_HairExtensions::kZ},
+                          sparkle_look({0.72f, 1.0f, 0.55f, 1.0f}, 36.0f, -0.4f));
   tool.mp_particle = &e;
   tool.mt_transParticle = &e.node();
   sprite(w, "Look", &e.gameObject(), icon_name(id), {0.12f, 0.15f, kToolZ - C_HairExtensions::kZ}, {1.0f, 1.0f, 1.0f},
