@@ -28,6 +28,7 @@
 #include "platform/SoundChannel.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/SpriteView.hpp"
+#include "scene/frame/RoomLayout.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace testing_game;
@@ -324,12 +325,20 @@ TEST(SalonScenery, EveryPieceIsThereAndClearOfTheHeadTheToolsTheTableAndTheButto
       const float bx = stageX + b->ac_xMuve.evaluate(1.0f), by = b->ac_yMuve.evaluate(1.0f);
       keepClear.push_back({bx - 0.2f, by - 0.2f, bx + 0.2f, by + 0.2f});
     }
-    // One of each scenery piece on the wall; every picture among them clear.
+    // One of each scenery piece on the wall (the cat only with the window, which
+    // the two narrowest shapes leave out); every picture among them clear. The
+    // wall's own pieces (shelves, window frame) are painted wall behind it all.
+    const bool window = layout::salon_wall_layout(1.25f * static_cast<float>(sz.w) / static_cast<float>(sz.h)).window.shown;
+    EXPECT_EQ(window, sz.w * 9 >= sz.h * 16) << sz.w << "x" << sz.h;
     int clocks = 0, cats = 0, spiders = 0, skies = 0, lights = 0, pictures = 0;
     w.for_each_object([&](eng::GameObject& o) {
-      bool onWall = false;
-      for (eng::Node* n = o.node().parent(); n; n = n->parent()) onWall = onWall || &n->object() == wall;
-      if (!onWall) return;
+      // On the wall and not left out (the salon itself waits inactive).
+      bool onWall = false, shown = o.active_self();
+      for (eng::Node* n = o.node().parent(); n && !onWall; n = n->parent()) {
+        onWall = &n->object() == wall;
+        shown = shown && (onWall || n->object().active_self());
+      }
+      if (!onWall || !shown) return;
       clocks += o.get<C_Time>() != nullptr;
       cats += o.get<C_Cat>() != nullptr;
       spiders += o.get<C_Spider>() != nullptr;
@@ -337,16 +346,17 @@ TEST(SalonScenery, EveryPieceIsThereAndClearOfTheHeadTheToolsTheTableAndTheButto
       lights += o.get<C_LightStart>() != nullptr;
       const auto* v = o.get<eng::SpriteView>();
       if (!v || o.get<C_Spider>() || o.node().parent()->object().get<C_Sky>()) return;
+      if (v->sprite()->name().rfind("salon_", 0) == 0) return;
       ++pictures;
       for (const Box& k : keepClear)
         EXPECT_FALSE(drawn(*v).overlaps(k)) << o.path() << " at " << sz.w << "x" << sz.h;
     });
     EXPECT_EQ(clocks, 1);
-    EXPECT_EQ(cats, 1);
+    EXPECT_EQ(cats, window ? 1 : 0);
     EXPECT_EQ(spiders, 1);
-    EXPECT_EQ(skies, 1);
+    EXPECT_EQ(skies, window ? 1 : 0);
     EXPECT_EQ(lights, 1);
-    EXPECT_GE(pictures, 9);  // clock and hands, cat and head and tail, two lights
+    EXPECT_GE(pictures, window ? 9 : 6);  // clock and hands, cat and head and tail, two lights
     // The spider at the four corners of where it can hang.
     const C_Spider* spider = nullptr;
     w.for_each_object([&](eng::GameObject& o) {

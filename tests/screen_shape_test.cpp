@@ -12,7 +12,7 @@
 #include "platform/Letterbox.hpp"
 #include "platform/PointerFeed.hpp"
 #include "scene/frame/RoomLayout.hpp"
-#include "tests/GameHarness.hpp"
+#include "tests/TableHarness.hpp"
 
 using eng::Vec2;
 
@@ -168,4 +168,45 @@ TEST(ScreenShape, ASalonVisitIsNeverCutShortTheNextStartTakesTheNewShape) {
   game.seconds(4.0f);
   EXPECT_EQ(game.world.screen_width(), 2520);
   EXPECT_EQ(game.world.screen_height(), 1080);
+}
+
+TEST(ScreenShape, TheSalonAfterARelayoutStandsAsAtAFreshStartOfThatShape) {
+  // The salon wall's place and pieces in a game started at 2520 x 1080 ...
+  auto salon_wall = [](testing_game::Game& game) {
+    auto& meny = *C_Meny::mc_this;
+    meny.c_playerStart.at(static_cast<std::size_t>(meny.m_idPlayerActive))->OnPointerDown();
+    game.seconds(6.0f);
+    std::vector<std::pair<std::string, float>> pieces;
+    const eng::GameObject* wall = game.world.find("Game/Background/SalonWall");
+    pieces.emplace_back("wall", wall->node().position().x);
+    for (const eng::Node* n : wall->node().children())
+      if (n->object().active_self()) pieces.emplace_back(n->object().name(), n->position().x);
+    for (const char* copy : {"Game/Background/SalonWallLeft", "Game/Background/SalonWallRight"})
+      if (const eng::GameObject* o = game.world.find(copy)) pieces.emplace_back(copy, o->node().position().x);
+    return pieces;
+  };
+  std::vector<std::pair<std::string, float>> expected;
+  {
+    testing_game::Game fresh(testing_game::config(2520, 1080, 4));
+    fresh.seconds(3.5f);
+    expected = salon_wall(fresh);
+  }
+  // ... and in one started at 16:9 and made 21:9 on the open menu.
+  testing_game::Game resized(testing_game::config(1280, 720, 4));
+  resized.seconds(3.5f);
+  resized.world.offer_screen_size(2520, 1080);
+  resized.frames(1);
+  resized.seconds(3.5f);
+  ASSERT_EQ(resized.world.screen_width(), 2520);
+  const auto got = salon_wall(resized);
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].first, expected[i].first);
+    EXPECT_NEAR(got[i].second, expected[i].second, 1e-4f) << got[i].first;
+  }
+  // The first mirror behind the chair, the wall running on past the left edge.
+  const layout::SalonWallLayout l = layout::salon_wall_layout(1.25f * 2520.0f / 1080.0f);
+  EXPECT_GT(l.wallX, 0.5f);
+  EXPECT_TRUE(l.window.shown);
+  EXPECT_FALSE(l.shelvesMiddle.shown);
 }

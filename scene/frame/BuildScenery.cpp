@@ -87,6 +87,7 @@ void build_cat(eng::World& w, const s::RoomScenery& room, eng::GameObject& paren
   anim.add_clip("tap", eng::clips::together({eng::clips::hop(0.1f, 0.6f, ""), eng::clips::wiggle(14.0f, 0.9f, "Tail"),
                                              eng::clips::nod(10.0f, 0.6f, "Head", 1)}));
   cat.add<C_Cat>().ma_anim = &anim;
+  if (!room.catShown) cat.set_active(false);
 }
 
 void build_lights(eng::World& w, const s::RoomScenery& at, eng::GameObject& parent) {

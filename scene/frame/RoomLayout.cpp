@@ -199,4 +199,101 @@ MenuLayout menu_layout(float H) {
   return m;
 }
 
+bool clear_at_slot(const Box& b, float halfWidth, int slot, float margin) {
+  const float c = kSalonMirrorX[0] + kSalonWallStep * static_cast<float>(slot);
+  const Box onScreen{b.x0 - c, b.y0, b.x1 - c, b.y1};
+  if (onScreen.x1 <= -halfWidth || onScreen.x0 >= halfWidth) return true;
+  return clear_of_curtains(onScreen, halfWidth, margin);
+}
+
+float hidden_share(const Box& b, float halfWidth) {
+  const float c = kSalonMirrorX[0];
+  const float limit = halfWidth - curtain_reach(0.5f * (b.y0 + b.y1));
+  const float x0 = std::max(b.x0, c - limit), x1 = std::min(b.x1, c + limit);
+  return 1.0f - std::max(0.0f, x1 - x0) / (b.x1 - b.x0);
+}
+
+Box spider_box(float anchorX) { return {anchorX - 0.15f, 0.86f, anchorX + 0.15f, 1.2f}; }
+
+namespace {
+
+// Drawn extents of the wall's optional pieces (wall units), from the art.
+constexpr Box kShelvesLeft{0.13f, 0.0f, 1.25f, 0.93f};
+constexpr Box kWindow{3.16f, 0.07f, 4.44f, 1.24f};  // frame, awning and sill
+constexpr Box kShelvesMiddle{4.45f, 0.0f, 5.45f, 1.12f};
+// The cat at 60 % and the stretch of sill it may sit on; the flower pot stands at
+// one of the sill's ends, whichever is further from the cat.
+constexpr float kSalonCatScale = 0.6f;
+constexpr float kSillCatMin = 3.3f, kSillCatMax = 4.2f;
+constexpr Box kSillPlant{-0.12f, 0.0f, 0.12f, 0.36f};
+constexpr float kSillPlantY = 0.19f;
+constexpr float kSillPlantX[2] = {kSalonWindowX - 0.4f, kSalonWindowX + 0.3f};
+// A piece may tuck this much of its width behind a curtain at the first slot
+// (as the window's awning does at 16:9); more than that and it is left out.
+constexpr float kMostHidden = 0.3f;
+// The salon buttons at the top corners of the screen.
+constexpr float kButtonInset = 0.62f, kButtonHalf = 0.2f;
+
+bool clear_at_every_slot(const Box& b, float halfWidth) {
+  for (int k = 0; k < kSalonSlots; ++k)
+    if (!clear_at_slot(b, halfWidth, k, kMargin)) return false;
+  return true;
+}
+
+Piece optional(const char* name, const Box& b, float halfWidth) {
+  const float hidden = hidden_share(b, halfWidth);
+  if (hidden > kMostHidden && hidden < 1.0f) return left_out(name);
+  return place(name, b, 0.0f, 0.0f);
+}
+
+}  // namespace
+
+SalonWallLayout salon_wall_layout(float H) {
+  SalonWallLayout s;
+  s.halfWidth = H;
+  const float cx = kSalonMirrorX[0];
+  s.wallX = H - cx;
+  s.copyLeft = s.view_left(0) < kSalonWallLeft;
+  s.copyRight = s.view_right(kSalonSlots - 1) > kSalonWallRight;
+
+  s.shelvesLeft = optional("shelvesLeft", kShelvesLeft, H);
+  s.window = optional("window", kWindow, H);
+  s.shelvesMiddle = optional("shelvesMiddle", kShelvesMiddle, H);
+
+  // The cat on the sill, as near the middle of the glass as no slot shows it cut
+  // by a curtain; the flower pot at the other end.
+  s.cat = left_out("cat");
+  s.plant = left_out("plant");
+  if (s.window.shown) {
+    for (float x = kSillCatMin; x <= kSillCatMax + 1e-4f; x += 0.01f) {
+      const Piece p = place("cat", kCatTap, x, kSalonSillY, kSalonCatScale, true);
+      if (clear_at_every_slot(p.box, H) &&
+          (!s.cat.shown || std::abs(x - kSalonWindowX) < std::abs(s.cat.x - kSalonWindowX)))
+        s.cat = p;
+    }
+    const float plantX = s.cat.shown && s.cat.x >= kSalonWindowX - 0.005f ? kSillPlantX[0] : kSillPlantX[1];
+    s.plant = place("plant", kSillPlant, plantX, kSillPlantY);
+  }
+
+  // The spider comes down left of the head and right of the home button at the
+  // first slot; of that stretch, the longest run (the one nearest the head of
+  // equal ones) where no slot shows it cut.
+  const float homeRight = cx - H + kButtonInset + kButtonHalf + 0.15f;
+  const float lo = homeRight, hi = std::max(homeRight, cx - 0.95f);
+  float bestLo = lo, bestHi = lo, runLo = 0.0f;
+  bool inRun = false;
+  for (float x = lo; x <= hi + 1e-4f; x += 0.01f) {
+    const bool ok = clear_at_every_slot(spider_box(x), H);
+    if (ok && !inRun) runLo = x;
+    inRun = ok;
+    if (ok && x - runLo >= bestHi - bestLo) {
+      bestLo = runLo;
+      bestHi = x;
+    }
+  }
+  s.spiderXMin = bestLo;
+  s.spiderXMax = bestHi;
+  return s;
+}
+
 }  // namespace layout

@@ -5,6 +5,7 @@
 // cannot stand clear. Nothing is ever cut by the screen edge or a curtain. The
 // wall pieces may stand behind the monster's body (it stands in front of its
 // wall) but never behind its head, and never under anything a child taps.
+// Below it, the salon wall, laid out the same way for its first screen.
 
 #include <array>
 
@@ -53,6 +54,57 @@ struct MenuLayout {
 };
 
 MenuLayout menu_layout(float halfWidth);
+
+// --- The salon wall, in its own units: x 0 where its first shelves start, y up
+// from the screen's middle, 100 SVG units to the unit. Its three mirrors stand
+// behind the character's head at table slots 0, 4 and 7; each slot moves the wall
+// one step (the first mirror to the last in seven). Left of x 0 the wall runs on
+// as plain wallpaper.
+constexpr float kSalonWallLeft = -1.0f;
+constexpr float kSalonWallRight = 13.5f;
+constexpr int kSalonSlots = 8;
+constexpr float kSalonMirrorX[3] = {2.22f, 7.4f, 11.28f};
+constexpr int kSalonMirrorSlot[3] = {0, 4, 7};
+constexpr float kSalonWallStep = (kSalonMirrorX[2] - kSalonMirrorX[0]) / 7.0f;
+constexpr float kSalonWindowX = 3.8f;  // the centre of the window's glass
+constexpr float kSalonWindowY = 0.6f;
+constexpr float kSalonSillY = 0.17f;   // top of the window sill
+
+struct SalonWallLayout {
+  float halfWidth = 0.0f;
+  // Where the wall's x 0 stands on the stage (the chair stands at stage x =
+  // halfWidth, the first mirror right behind it).
+  float wallX = 0.0f;
+  // Mirrored copies continuing the wall past its ends, where a screen is wider.
+  bool copyLeft = false, copyRight = false;
+  // The first screen's pieces a curtain could cut: shown, or left out. Boxes in
+  // wall units. With the window go its sky and the cat; the window's place is
+  // then papered over.
+  Piece shelvesLeft, window, shelvesMiddle;
+  Piece cat;    // on the window sill, its tap box from its feet
+  Piece plant;  // the flower pot at the sill's other end (its pivot under the pot)
+  // Where the spider may come down (its anchor's x, wall units).
+  float spiderXMin = 0.0f, spiderXMax = 0.0f;
+
+  // The part of the wall the screen shows at table slot 0 .. 7 (wall units).
+  float view_centre(int slot) const { return kSalonMirrorX[0] + kSalonWallStep * static_cast<float>(slot); }
+  float view_left(int slot) const { return view_centre(slot) - halfWidth; }
+  float view_right(int slot) const { return view_centre(slot) + halfWidth; }
+  std::array<const Piece*, 5> pieces() const { return {&shelvesLeft, &window, &shelvesMiddle, &cat, &plant}; }
+};
+
+SalonWallLayout salon_wall_layout(float halfWidth);
+
+// True when `b` (wall units) at table slot `slot` is wholly on the screen and clear
+// of both curtains, or wholly off the screen: never partly behind a curtain.
+bool clear_at_slot(const Box& b, float halfWidth, int slot, float margin = 0.0f);
+
+// The share of `b`'s width (wall units) a curtain or the screen's edge hides at
+// the first slot, at the box's middle height.
+float hidden_share(const Box& b, float halfWidth);
+
+// The spider's tap box round its anchor x (hanging at its lowest and highest).
+Box spider_box(float anchorX);
 
 // The window's centre may only stand where one of the two wall patches drawn
 // round it matches the wallpaper: at this x plus whole steps of kWindowStep

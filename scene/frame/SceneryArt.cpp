@@ -66,11 +66,14 @@ RoomScenery menuScenery(float halfWidth) {
 }
 
 RoomScenery salonScenery(float halfWidth) {
-  const float cx = halfWidth;
+  const layout::SalonWallLayout wall = layout::salon_wall_layout(halfWidth);
+  const float cx = layout::kSalonMirrorX[0];
+  const float screenRight = wall.view_right(0);
   RoomScenery r{};
   // Built on the wall itself, so z 0 is the wall's.
   r.z = 0.0f;
   r.windowSprites = false;
+  r.windowShown = wall.window.shown;
   r.windowX = kSalonWindowX;
   r.windowY = kSalonWindowY;
   r.skyNodeX = kSalonWindowX + (kSkyNodeX - kWindowX);
@@ -87,7 +90,7 @@ RoomScenery salonScenery(float halfWidth) {
   // it comes down beside the head.
   r.clockScale = 0.55f;
   const float clockR = 0.28f * r.clockScale;
-  const float photoLeft = 2.0f * cx - kSalonButtonInset - kSalonButtonHalf;
+  const float photoLeft = screenRight - kSalonButtonInset - kSalonButtonHalf;
   r.clockX = cx + 0.82f;
   r.clockY = 0.93f;
   if (r.clockX + clockR > photoLeft - 0.02f) {
@@ -98,18 +101,15 @@ RoomScenery salonScenery(float halfWidth) {
   // stops with its legs above the hair's reach (its top at y 1.12 .. 1.17,
   // 0.25 of body below).
   r.spiderAnchorY = kSpiderAnchorY;
-  const float homeRight = kSalonButtonInset + kSalonButtonHalf + 0.15f;
-  r.spiderXMax = std::max(homeRight, cx - 0.95f);
-  r.spiderXMin = std::max(homeRight, cx - 1.25f);
+  r.spiderXMin = wall.spiderXMin;
+  r.spiderXMax = wall.spiderXMax;
   r.spiderAnchorX = 0.5f * (r.spiderXMin + r.spiderXMax);
   r.spiderDropMin = -0.43f;
   r.spiderDropMax = -0.38f;
-  // The cat sits on the window sill at the end away from the chair's head.
-  constexpr float kCatScale = 0.6f;
-  constexpr float kCatHalfW = 0.3f * kCatScale;
-  const float sillLeft = kSalonWindowX - 0.45f + kCatHalfW;
-  const float clearOfHead = cx + kSalonHeadHalfW + kCatHalfW + 0.02f;
-  r.cat = {std::max(sillLeft, clearOfHead), kSalonSillY, kCatScale};
+  // The cat sits on the window sill where no table slot shows it behind a
+  // curtain, and is left out with the window.
+  r.catShown = wall.cat.shown;
+  r.cat = {wall.cat.shown ? wall.cat.x : kSalonWindowX, kSalonSillY, 0.6f};
   return r;
 }
 

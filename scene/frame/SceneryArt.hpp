@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "scene/frame/RoomLayout.hpp"
+
 namespace scenery {
 
 // --- room background: "menu_room", pivot at its centre, 6.2 x 2.6 units. It has
@@ -120,13 +122,15 @@ struct CatPlacement {
 };
 CatPlacement catPlacement(float halfWidth);
 
-// --- the salon: the wall ("salon_wall") is authored from the stage's left edge
-// (local x 0), 100 SVG units to the world unit, y up from its middle. Its window
-// has the same glass opening as the menu's, with its own frame and sky.
-constexpr float kSalonWindowX = 3.8f;
-constexpr float kSalonWindowY = 0.6f;
-constexpr float kSalonSillY = 0.17f;  // top of the window sill
-// Where the salon's scenery must stay clear of (stage-local, cx = the chair's x):
+// --- the salon: the wall ("salon_wall") is laid out in its own units (see
+// layout::SalonWallLayout), 100 SVG units to the world unit, y up from its middle.
+// Its window has the same glass opening as the menu's, with its own frame
+// ("salon_window") and sky.
+constexpr float kSalonWindowX = layout::kSalonWindowX;
+constexpr float kSalonWindowY = layout::kSalonWindowY;
+constexpr float kSalonSillY = layout::kSalonSillY;
+// Where the salon's scenery must stay clear of (wall units at the first slot,
+// cx = the chair's x there):
 // the character's head with its hair, |x - cx| < kSalonHeadHalfW for y in
 // 0 .. kSalonHeadTopY; the band where the tools rise off the table and work,
 // y kSalonTableY .. kSalonToolTopY; and the table below kSalonTableY.
@@ -160,6 +164,7 @@ struct RoomScenery {
   float clockX, clockY, clockScale;
   float spiderAnchorX, spiderAnchorY, spiderXMin, spiderXMax, spiderDropMin, spiderDropMax;
   CatPlacement cat;
+  bool catShown = true;
   // The menu hangs its two lights on wall lamps; in the salon they are glows
   // on the wall on either side of the mirror's arch.
   bool lamps;
@@ -167,7 +172,8 @@ struct RoomScenery {
   float lampLeftX, lampRightX, lampY, glowScale;
 };
 RoomScenery menuScenery(float halfWidth);
-// `halfWidth`: the screen's; the chair stands at stage-local x = halfWidth.
+// In wall units, for a screen of the given half width (the chair at wall x
+// layout::kSalonMirrorX[0] at the first slot).
 RoomScenery salonScenery(float halfWidth);
 
 }  // namespace scenery

@@ -1,5 +1,6 @@
 #include "game/salon/C_ButtonBGMuve.hpp"
 #include "game/salon/C_MuveBG.hpp"
+#include "scene/frame/RoomLayout.hpp"
 #include "scene/frame/SceneryArt.hpp"
 #include "scene/salon/SalonParts.hpp"
 
@@ -18,12 +19,10 @@ constexpr float kTableTopY = -0.6f;
 // Beside the chair, clear of everything lying on the table.
 constexpr float kArrowY = -0.3f;
 
-// The wall art: 13.5 units long, with mirrors behind the character's head at
-// wall x 2.22 (table position 0 on 16:9), 7.4 (-4) and 11.28 (-7), and its window.
-constexpr float kWallWidth = 13.5f;
-constexpr float kFirstMirror = 2.22f;
-constexpr float kLastMirror = 11.28f;
-constexpr eng::Vec2 kWindowSky{3.8f, 0.6f};
+// In front of the wall (z 0 on it): the paper over the window's opening, then
+// the window's frame and the shelves.
+constexpr float kCoverZ = -0.01f;
+constexpr float kPieceZ = -0.02f;
 
 C_ButtonBGMuve& table_arrow(eng::World& w, eng::GameObject& stage, const char* name, int direction, float shownX,
                             float hiddenX) {
@@ -52,18 +51,32 @@ TableRefs build_table(eng::World& w, const Layout& l, eng::GameObject& stage, Fr
   out.slotWidth = S;
   // The background moves from one mirror to the next-but-three in four
   // scrolls and reaches the last mirror at the last slot.
-  const float stepBG = (kLastMirror - kFirstMirror) / 7.0f;
+  const float stepBG = layout::kSalonWallStep;
 
-  // Background: the wall from the left screen edge, with the room's scenery
-  // on it (it moves with the wall), the sky behind its window, and a
-  // mirrored copy continuing it on screens too wide for its last slot.
+  // Background: the wall with its first mirror behind the chair, the room's
+  // scenery on it (it moves with the wall), the sky behind its window, and
+  // mirrored copies continuing it on screens too wide for its ends. The
+  // pieces a curtain would cut on this screen are left out.
+  const layout::SalonWallLayout at = layout::salon_wall_layout(hw);
   auto& bg = node(w, "Background", &stage, {0.0f, 0.0f, kBackgroundZ});
   out.background = &bg;
-  auto& wall = sprite(w, "SalonWall", &bg, "salon_wall", {0.0f, 0.0f, 0.0f}).gameObject();
+  auto& wall = sprite(w, "SalonWall", &bg, "salon_wall", {at.wallX, 0.0f, 0.0f}).gameObject();
+  if (at.shelvesLeft.shown) sprite(w, "ShelvesLeft", &wall, "salon_shelves_left", {0.0f, 0.0f, kPieceZ});
+  if (at.window.shown) {
+    sprite(w, "WindowFrame", &wall, "salon_window", {0.0f, 0.0f, kPieceZ});
+    sprite(w, "SillPlant", &wall, "salon_sill_plant", {at.plant.x, at.plant.y, kPieceZ - 0.01f});
+    sprite(w, "SalonSky", &bg, "window_sky", {at.wallX + layout::kSalonWindowX, layout::kSalonWindowY, 0.3f});
+  } else {
+    sprite(w, "WindowCover", &wall, "salon_window_cover", {0.0f, 0.0f, kCoverZ});
+  }
+  if (at.shelvesMiddle.shown) sprite(w, "ShelvesMiddle", &wall, "salon_shelves_middle", {0.0f, 0.0f, kPieceZ});
   build_scenery(w, scenery::salonScenery(hw), &wall);
-  sprite(w, "SalonSky", &bg, "window_sky", {kWindowSky.x, kWindowSky.y, 0.3f});
-  if (kWallWidth - 7.0f * stepBG < 2.0f * hw)
-    sprite(w, "SalonWallRight", &bg, "salon_wall", {2.0f * kWallWidth, 0.0f, 0.0f}, {-1.0f, 1.0f, 1.0f});
+  if (at.copyLeft)
+    sprite(w, "SalonWallLeft", &bg, "salon_wall", {at.wallX + 2.0f * layout::kSalonWallLeft, 0.0f, 0.0f},
+           {-1.0f, 1.0f, 1.0f});
+  if (at.copyRight)
+    sprite(w, "SalonWallRight", &bg, "salon_wall", {at.wallX + 2.0f * layout::kSalonWallRight, 0.0f, 0.0f},
+           {-1.0f, 1.0f, 1.0f});
 
   // The table with its eight slot holders, each carrying its piece of table.
   auto& table = node(w, "Table", &stage, {0.0f, 0.0f, kTableZ});

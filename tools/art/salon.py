@@ -198,6 +198,10 @@ def plant(d, x, base, scale=1.0, pot='#f29a6a'):
 # --- the salon wall --------------------------------------------------------------------
 
 WALL_W = 1350
+# The wall runs on left of x 0 (where its first shelves start) for screens wider
+# than 16:9; every pattern is laid from whole periods left of 0, so it is the
+# same wall as from 0.
+WALL_X0 = -100
 WALL_TOP, WALL_BOT = -130, 130
 RAIL_Y = 20          # chair rail; wainscot below
 SKIRT_Y = 52         # floor starts below the skirting
@@ -216,12 +220,12 @@ def in_hole(x, y, pad=4):
 
 def wallpaper(d):
     top, bot = WALL_TOP, RAIL_Y
-    d.add(f'<path d="{rect(0, top, WALL_W, bot - top)} {hole()}" fill-rule="evenodd" '
+    d.add(f'<path d="{rect(WALL_X0, top, WALL_W - WALL_X0, bot - top)} {hole()}" fill-rule="evenodd" '
           f'fill="{d.linear([(0, "#ffeedd"), (1, "#fff6ea")], 0, top, 0, bot)}"/>')
     # soft vertical stripes in pairs, with a hole where the window is
     hx0, hx1 = WINDOW_X - WINDOW_HW, WINDOW_X + WINDOW_HW
-    for x in range(0, WALL_W, 36):
-        x0, x1 = x + 4, x + 18
+    for x in range(WALL_X0 - 8, WALL_W, 36):
+        x0, x1 = max(x + 4, WALL_X0), x + 18
         p = rect(x0, top, x1 - x0, bot - top)
         if x1 > hx0 and x0 < hx1:
             p += ' ' + rect(max(x0, hx0), WINDOW_Y - WINDOW_HH, min(x1, hx1) - max(x0, hx0), 2 * WINDOW_HH)
@@ -233,41 +237,73 @@ def wallpaper(d):
         else:
             d.add(f'<path d="M{lx},{top} L{lx},{WINDOW_Y - WINDOW_HH} M{lx},{WINDOW_Y + WINDOW_HH} L{lx},{bot}"{A(None, 1.2, "#ffd0c4")}/>')
     # tiny hearts and dots between the stripes
-    for i, x in enumerate(range(0, WALL_W, 36)):
-        cx = x + 30
+    for x in range(WALL_X0 - 8, WALL_W, 36):
+        i, cx = x // 36, x + 30
         for j, y in enumerate(range(-106, 10, 26)):
             yy = y + (13 if i % 2 else 0)
             if in_hole(cx, yy, 7):
                 continue
-            if (i + j) % 2 == 0:
-                d.add(f'<path d="{heart_path(cx, yy, 2.6)}" fill="#ffb8c4" fill-opacity="0.75"/>')
-            else:
-                d.add(f'<circle cx="{cx}" cy="{yy}" r="1.6" fill="#ffc6a8" fill-opacity="0.8"/>')
+            paper_dot(d, cx, yy, i + j)
+
+
+def paper_dot(d, cx, y, k):
+    if k % 2 == 0:
+        d.add(f'<path d="{heart_path(cx, y, 2.6)}" fill="#ffb8c4" fill-opacity="0.75"/>')
+    else:
+        d.add(f'<circle cx="{cx}" cy="{y}" r="1.6" fill="#ffc6a8" fill-opacity="0.8"/>')
+
+
+def window_cover():
+    """The wallpaper the window's opening cuts out, for screens that leave the window
+    out: in wall units (drawn at the wall's own place), a little larger than the
+    opening so no sky shows at its edge."""
+    m = 3
+    x0, y0 = WINDOW_X - WINDOW_HW - m, WINDOW_Y - WINDOW_HH - m
+    w, h = 2 * (WINDOW_HW + m), 2 * (WINDOW_HH + m)
+    d = Doc(x0, y0, w, h)
+    d.add(f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" '
+          f'fill="{d.linear([(0, "#ffeedd"), (1, "#fff6ea")], 0, WALL_TOP, 0, RAIL_Y)}"/>')
+    for x in range(-36, WALL_W, 36):
+        sx0, sx1 = max(x + 4, x0), min(x + 18, x0 + w)
+        if sx1 > sx0:
+            d.add(f'<path d="{rect(sx0, y0, sx1 - sx0, h)}" fill="#ffd9cf" fill-opacity="0.55"/>')
+        lx = x + 24
+        if x0 < lx < x0 + w:
+            d.add(f'<path d="M{lx},{y0} L{lx},{y0 + h}"{A(None, 1.2, "#ffd0c4")}/>')
+        i, cx = x // 36, x + 30
+        for j, y in enumerate(range(-106, 10, 26)):
+            yy = y + (13 if i % 2 else 0)
+            # those the wall left out round the opening, where they fit wholly
+            if in_hole(cx, yy, 7) and x0 + 4 < cx < x0 + w - 4 and y0 + 4 < yy < y0 + h - 4:
+                paper_dot(d, cx, yy, i + j)
+    d.write('salon_window_cover')
 
 
 def valance(d):
     """Scalloped pink trim along the ceiling with a gold cord."""
     y = WALL_TOP
-    d.add(f'<rect x="-2" y="{y - 2}" width="{WALL_W + 4}" height="10"{A(d.vshade("#ff9fb8", y, y + 8), 2.6)}/>')
-    p = [f'M-2,{y + 8}']
+    x0 = WALL_X0 - 2
+    d.add(f'<rect x="{x0}" y="{y - 2}" width="{WALL_W + 2 - x0}" height="10"{A(d.vshade("#ff9fb8", y, y + 8), 2.6)}/>')
+    p = [f'M{x0},{y + 8}']
     step = 18
-    for x in range(-9, WALL_W + step, step):
+    for x in range(-9 - 6 * step, WALL_W + step, step):
         p.append(f'Q{f(x + step / 2)},{y + 19} {f(x + step)},{y + 8}')
-    p.append(f'L{WALL_W + 2},{y + 6} L-2,{y + 6} Z')
+    p.append(f'L{WALL_W + 2},{y + 6} L{x0},{y + 6} Z')
     d.add(f'<path d="{" ".join(p)}"{A(d.vshade("#ffb0c6", y + 6, y + 18), 2.6)}/>')
-    for x in range(-9, WALL_W + step, step):
+    for x in range(-9 - 6 * step, WALL_W + step, step):
         d.add(f'<circle cx="{f(x + step / 2)}" cy="{y + 17.5}" r="2.2"{A("#fff4e6", 1.4)}/>')
-    d.add(f'<path d="M-2,{y + 7} L{WALL_W + 2},{y + 7}"{A(None, 2.2, "#ffd56b")}/>')
+    d.add(f'<path d="M{x0},{y + 7} L{WALL_W + 2},{y + 7}"{A(None, 2.2, "#ffd56b")}/>')
 
 
 def wainscot(d):
-    d.add(f'<rect x="-2" y="{RAIL_Y}" width="{WALL_W + 4}" height="{SKIRT_Y - RAIL_Y}" '
+    d.add(f'<rect x="{WALL_X0 - 2}" y="{RAIL_Y}" width="{WALL_W + 2 - WALL_X0 + 2}" height="{SKIRT_Y - RAIL_Y}" '
           f'fill="{d.linear([(0, "#a9ddd2"), (1, "#8ccbbf")], 0, RAIL_Y, 0, SKIRT_Y)}"/>')
-    for x in range(6, WALL_W, 54):
+    for x in range(6 - 2 * 54, WALL_W, 54):
         d.add(f'<path d="{rect(x, RAIL_Y + 8, 44, SKIRT_Y - RAIL_Y - 14, 5)}" fill="#c6eee6" fill-opacity="0.55" '
               f'stroke="#78b4a8" stroke-width="1.8"/>')
-    d.add(f'<path d="{rect(-4, RAIL_Y - 3, WALL_W + 8, 7, 2)}"{A(d.vshade("#fff4e6", RAIL_Y - 3, RAIL_Y + 4, 0.15), 2.6)}/>')
-    d.add(f'<path d="{rect(-4, SKIRT_Y - 4, WALL_W + 8, 8, 2)}"{A(d.vshade("#fff4e6", SKIRT_Y - 4, SKIRT_Y + 4, 0.15), 2.6)}/>')
+    x0 = WALL_X0 - 4
+    d.add(f'<path d="{rect(x0, RAIL_Y - 3, WALL_W + 4 - x0, 7, 2)}"{A(d.vshade("#fff4e6", RAIL_Y - 3, RAIL_Y + 4, 0.15), 2.6)}/>')
+    d.add(f'<path d="{rect(x0, SKIRT_Y - 4, WALL_W + 4 - x0, 8, 2)}"{A(d.vshade("#fff4e6", SKIRT_Y - 4, SKIRT_Y + 4, 0.15), 2.6)}/>')
 
 
 def floor(d, x0, x1, y0, y1, period=36):
@@ -522,14 +558,18 @@ def hair_dryer_hood(d, cx, base):
     d.add(f'<path d="{rect(cx - 5, hy + 22, 10, 8, 2)}"{A("#dfe6ee", 2)}/>')
 
 
-def salon_wall():
-    d = Doc(0, WALL_TOP, WALL_W, WALL_BOT - WALL_TOP)
-    wallpaper(d)
-    wainscot(d)
-    floor(d, -2, WALL_W + 2, SKIRT_Y + 4, WALL_BOT + 2)
-    valance(d)
+# The pieces of the first screen that a screen's shape may leave out (rather than
+# show them cut by a curtain) are sprites of their own, drawn in wall units at the
+# wall's own place: name -> viewBox (x, y, w, h). The scene keeps the same boxes.
+WALL_PIECES = {
+    'salon_shelves_left': (8, -100, 124, 106),
+    'salon_window': (314, -127, 132, 122),
+    'salon_shelves_middle': (438, -116, 114, 112),
+}
 
-    # --- left: shelves with bottles and towels (screen left at table position 0)
+
+def shelves_left(d):
+    """Shelves with bottles and towels, left of the first mirror."""
     shelf(d, 18, 120, -66)
     towel_stack(d, 42, -66, ['#ff9fbe', '#8fd0f0', '#fff4e6'])
     towel_roll(d, 72, -66, '#b7a4f0'); towel_roll(d, 88, -66, '#ffd56b'); towel_roll(d, 80, -78, '#8fd6c8')
@@ -538,21 +578,51 @@ def salon_wall():
     for i, x in enumerate((28, 46, 63, 80, 97, 113)):
         bottle(d, x, -14, (0, 2, 1, 0, 3, 2)[i], BOTTLE_COLS[i])
 
-    # --- mirror behind the head at the start
-    mirror_arched(d, MIRRORS[0])
 
-    # --- window (transparent glass opening; the sky and clouds pass behind)
+def window_piece(d):
+    """The window's frame round the wall's opening (the sky and clouds pass behind
+    the wall), its awning and its sill."""
     window(d)
-    plant(d, WINDOW_X + 30, WINDOW_Y + WINDOW_HH + 6, 0.55, '#f29a6a')
-    flower(d, WINDOW_X + 30, WINDOW_Y + WINDOW_HH - 16, 3.4, '#ff8fb1', sw=1.2)
 
-    # --- shelves between window and poster
+
+def sill_plant():
+    """A flower pot for the window sill, its pivot under the pot's middle (the scene
+    puts it at the end of the sill away from the cat)."""
+    d = Doc(-16, -36, 32, 38)
+    plant(d, 0, 0, 0.55, '#f29a6a')
+    flower(d, 0, -22, 3.4, '#ff8fb1', sw=1.2)
+    d.write('salon_sill_plant')
+
+
+def shelves_middle(d):
+    """Two shelves between the window and the poster."""
     shelf(d, 450, 540, -78)
     for i, x in enumerate((462, 478, 494, 511, 528)):
         bottle(d, x, -78, (2, 0, 1, 3, 2)[i], BOTTLE_COLS[(i + 3) % 8])
     shelf(d, 446, 544, -22)
     towel_stack(d, 468, -22, ['#8fd6c8', '#ffd56b', '#ff9fbe'])
     bottle(d, 495, -22, 0, '#b7a4f0'); bottle(d, 512, -22, 1, '#ff8fb1'); bottle(d, 530, -22, 2, '#8fd0f0')
+
+
+def wall_pieces():
+    for name, draw in (('salon_shelves_left', shelves_left), ('salon_window', window_piece),
+                       ('salon_shelves_middle', shelves_middle)):
+        d = Doc(*WALL_PIECES[name])
+        draw(d)
+        d.write(name)
+    window_cover()
+    sill_plant()
+
+
+def salon_wall():
+    d = Doc(WALL_X0, WALL_TOP, WALL_W - WALL_X0, WALL_BOT - WALL_TOP)
+    wallpaper(d)
+    wainscot(d)
+    floor(d, -2 - 3 * 36, WALL_W + 2, SKIRT_Y + 4, WALL_BOT + 2)
+    valance(d)
+
+    # --- mirror behind the head at the start
+    mirror_arched(d, MIRRORS[0])
 
     poster_hairstyles(d, 608, -50)
 
@@ -842,7 +912,7 @@ def glow():
 
 
 def build_all():
-    salon_wall(); salon_floor(); chair(); table()
+    salon_wall(); wall_pieces(); salon_floor(); chair(); table()
     for i in range(8): table_slot(i)
     photo_frame()
     for i in range(3): backdrop(i)
@@ -865,7 +935,8 @@ def preview_lines(key='rabbit', dress=1, slot=0.0):
     wx, wy = wall_x + WINDOW_X / 100, -WINDOW_Y / 100
     lines = [f'window_sky {wx:.3f} {wy:.3f} 0 1 1',
              f'cloud_1 {wx - 0.12:.3f} {wy + 0.12:.3f} 0 1 1',
-             f'salon_wall {wall_x:.3f} 0 0 1 1',
+             f'salon_wall {wall_x:.3f} 0 0 1 1'] + [f'{p} {wall_x:.3f} 0 0 1 1' for p in WALL_PIECES] + [
+             f'salon_sill_plant {wall_x + (WINDOW_X + 30) / 100:.3f} {-(WINDOW_Y + WINDOW_HH + 6) / 100:.2f} 0 1 1',
              f'chair 0 {SEAT_Y} 0 1 1']
     lines += hairdo.compose_lines(key, dress, ox=0.0, oy=NECK_Y)
     for k in (-1, 0, 1):
@@ -885,4 +956,6 @@ if __name__ == '__main__':
     if len(sys.argv) > 1 and sys.argv[1] == 'preview':
         run(preview_lines(), 'docs/art/salon_preview.png', 230, (-HALF_W, -1.25, HALF_W, 1.25))
         wall = [f'window_sky {WINDOW_X / 100:.2f} {-WINDOW_Y / 100:.2f} 0 1 1', 'salon_wall 0 0 0 1 1']
-        run(wall, 'docs/art/salon_wall.png', 100, (0, -1.3, WALL_W / 100, 1.3))
+        wall += [f'{p} 0 0 0 1 1' for p in WALL_PIECES]
+        wall.append(f'salon_sill_plant {(WINDOW_X + 30) / 100:.2f} {-(WINDOW_Y + WINDOW_HH + 6) / 100:.2f} 0 1 1')
+        run(wall, 'docs/art/salon_wall.png', 100, (WALL_X0 / 100, -1.3, WALL_W / 100, 1.3))
