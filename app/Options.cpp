@@ -67,6 +67,10 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   RunOptions o;
   CLI::App cli{"Frizzle, the hair salon. With no options it opens the game window."};
   cli.name("frizzle");
+  cli.footer(
+      "In the window --frames N closes it after N frames. What a window run costs goes to standard error when\n"
+      "FRIZZLE_STARTUP_REPORT=1 (milliseconds from start to the first presented frame) or\n"
+      "FRIZZLE_MEMORY_REPORT=1 (peak and current resident memory as the window closes) is set.");
   std::uint32_t seed = 0;
   std::string frames, size, clock;
   std::vector<std::string> shots, dumps;

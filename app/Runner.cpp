@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/CostReport.hpp"
 #include "app/Dump.hpp"
 #include "platform/AdNetworkConfig.hpp"
 #include "platform/AssetError.hpp"
@@ -194,8 +195,11 @@ int Runner::run_window(eng::World& world) {
     m_err << kNoDisplay;
     return 1;
   }
+  CostReport::step(m_err, "window open");
   eng::Renderer renderer(*window);
+  CostReport::step(m_err, "renderer made");
   eng::Audio::instance().open_device();
+  CostReport::step(m_err, "sound device");
   // While a file replays the pointer, the mouse leaves it alone.
   if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
   eng::GuiInspector inspector;
@@ -226,8 +230,11 @@ int Runner::run_window(eng::World& world) {
     m_input.apply(world, f);
     eng::NativeDialogs::instance().update(world);
     world.step(static_cast<float>(dt));
+    if (f == 1) CostReport::step(m_err, "first frame stepped");
     renderer.draw(world);
+    if (f == 1) CostReport::step(m_err, "first frame drawn");
     window->present();
+    if (f == 1) CostReport::step(m_err, "first present");
     m_trace.flush();
     if (!write_outputs(world, f, &renderer)) {
       status = 1;
@@ -235,6 +242,7 @@ int Runner::run_window(eng::World& world) {
     }
     if (world.quit_requested()) break;
   }
+  CostReport::memory(m_err);
   return status;
 }
 

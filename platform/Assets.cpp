@@ -11,6 +11,7 @@
 #include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Renderer.hpp"
 #include "platform/Report.hpp"
 #include "platform/WorkerPool.hpp"
 #include "platform/World.hpp"
@@ -105,6 +106,21 @@ void Assets::forget_rasters() {
     }
 }
 
+void Assets::set_keep_pixels(bool keep) {
+  bool gone = false;
+  for (const Page& p : m_pages) gone = gone || p.texture->lost() || (keep && !p.texture->has_pixels());
+  for (const auto& [name, sprite] : m_sprites)
+    if (sprite->m_owned && sprite->m_texture == sprite->m_owned.get())
+      gone = gone || sprite->m_owned->lost() || (keep && !sprite->m_owned->has_pixels());
+  if (keep != m_keepPixels) {
+    m_keepPixels = keep;
+    for (Page& p : m_pages) p.texture->set_keep_pixels(keep);
+    for (auto& [name, sprite] : m_sprites)
+      if (sprite->m_owned) sprite->m_owned->set_keep_pixels(keep);
+  }
+  if (gone) forget_rasters();
+}
+
 void Assets::set_renderer_raster_limit(int side) {
   const int limit = side > 0 ? std::min(side, kMaxRasterSide) : kMaxRasterSide;
   if (limit == m_rasterLimit) return;
@@ -130,7 +146,16 @@ constexpr int kPad = 2;
 
 Assets::Page& Assets::new_page() {
   Page p;
-  p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
+  Renderer* window = Renderer::current();
+  if (!m_keepPixels && window && !window->headless()) {
+    // Straight onto the window's renderer: no page-sized buffer to clear and
+    // upload, and only the texels written take memory.
+    p.texture = std::make_unique<Texture2D>(0, 0);
+    p.texture->make_on_renderer(window->sdl(), kPageSize, kPageSize);
+  } else {
+    p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
+    p.texture->set_keep_pixels(m_keepPixels);
+  }
   p.bottom = kPad;
   m_pages.push_back(std::move(p));
   return m_pages.back();
@@ -138,8 +163,7 @@ Assets::Page& Assets::new_page() {
 
 void Assets::reset_pages() {
   for (Page& p : m_pages) {
-    std::fill(p.texture->pixels().begin(), p.texture->pixels().end(), 0u);
-    p.texture->apply();
+    p.texture->resize(kPageSize, kPageSize);  // clear, the pixels back on the CPU until uploaded
     p.shelves.clear();
     p.bottom = kPad;
   }
@@ -183,16 +207,28 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
   Texture2D& t = *target->texture;
+  rect = PixelRect{x, kPageSize - (y + h), w, h};
   SDL_LockSurface(argb);
-  for (int row = 0; row < h; ++row) {
-    const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                             static_cast<std::ptrdiff_t>(row) * argb->pitch);
-    std::copy(src, src + w, t.pixels().begin() + static_cast<std::ptrdiff_t>(y + row) * kPageSize + x);
+  if (t.has_pixels()) {
+    t.write(rect, static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4);
+  } else {
+    // A page on the renderer alone was never cleared: the picture goes with
+    // the clear gap round it (it lies in space this picture and its
+    // neighbours reserved as gap), so filtering past its edge reads clear
+    // texels as on a cleared page.
+    const int pw = w + 2 * kPad, ph = h + 2 * kPad;
+    m_padded.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph), 0u);
+    for (int row = 0; row < h; ++row) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                               static_cast<std::ptrdiff_t>(row) * argb->pitch);
+      std::copy(src, src + w,
+                m_padded.begin() + static_cast<std::ptrdiff_t>(row + kPad) * pw + kPad);
+    }
+    t.write(PixelRect{x - kPad, rect.y - kPad, pw, ph}, m_padded.data(), pw);
+    m_padded.clear();
   }
   SDL_UnlockSurface(argb);
   if (argb != surface) SDL_FreeSurface(argb);
-  rect = PixelRect{x, kPageSize - (y + h), w, h};
-  t.apply_rect(rect);
   page = &t;
   return true;
 }
@@ -227,6 +263,25 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
   m_made.clear();
 }
 
+Assets::Usage Assets::usage() const {
+  Usage u;
+  u.pages = m_pages.size();
+  for (const Page& p : m_pages) {
+    u.pageBytes += p.texture->pixels().size() * sizeof(std::uint32_t);
+    u.pageArea += static_cast<std::size_t>(p.texture->width()) * static_cast<std::size_t>(p.texture->height());
+    for (const Shelf& s : p.shelves) u.usedArea += static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.h);
+  }
+  u.sprites = m_sprites.size();
+  for (const auto& [name, sprite] : m_sprites) {
+    if (sprite->m_texture) ++u.rasterised;
+    if (sprite->m_owned) {
+      ++u.ownTextures;
+      u.ownBytes += sprite->m_owned->pixels().size() * sizeof(std::uint32_t);
+    }
+  }
+  return u;
+}
+
 Texture2D* Assets::white(PixelRect& rect) {
   if (!m_whitePage) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -250,11 +305,9 @@ void Assets::load_svg(const std::string& path, std::string& text, float viewBox[
   if (text.find("<svg") == std::string::npos || text.find("</svg>") == std::string::npos)
     throw AssetError(path, "not an SVG document");
   if (!parse_view_box(text, viewBox)) throw AssetError(path, "no usable viewBox on the svg element");
-  // Let the loader parse it once, at a token size, so broken files fail now.
-  std::string error;
-  SDL_Surface* probe = Sprite::rasterise(text, 4, 4, error);
-  if (!probe) throw AssetError(path, "cannot parse SVG (" + error + ")");
-  SDL_FreeSurface(probe);
+  // The full parse waits for the first rasterisation (on the worker pool,
+  // or not at all when the raster cache has the picture); a file the
+  // loader cannot read fails there, naming its path.
 }
 
 bool Assets::has_sprite(std::string_view name) const { return m_sprites.find(name) != m_sprites.end(); }

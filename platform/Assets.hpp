@@ -75,10 +75,29 @@ class Assets {
   // texture switches. Places `surface` on a page: the page and the rectangle
   // (lower-left origin) it got; false when it is too big for a page.
   bool pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect);
+  // Whether rasterised art stays on the CPU once uploaded: a headless
+  // picture reads it there, a window draws only the renderer's copy. Art
+  // whose pixels went (or whose renderer copy went with them) is
+  // rasterised again on its next use.
+  void set_keep_pixels(bool keep);
+  bool keeps_pixels() const { return m_keepPixels; }
   // A small opaque white area on the first page, for untextured quads.
   Texture2D* white(PixelRect& rect);
   std::size_t page_count() const { return m_pages.size(); }
   static constexpr int kPageSize = 2048;
+
+  // What the rasterised art holds now, for reports and tests.
+  struct Usage {
+    std::size_t pages = 0;
+    std::size_t pageBytes = 0;       // pixels kept on the CPU for the pages
+    std::size_t pageArea = 0;        // texels of the pages
+    std::size_t usedArea = 0;        // texels taken by pictures (padding included)
+    std::size_t ownTextures = 0;     // pictures too big for a page
+    std::size_t ownBytes = 0;
+    std::size_t rasterised = 0;      // sprites with a raster now
+    std::size_t sprites = 0;
+  };
+  Usage usage() const;
 
  private:
   struct Shelf {
@@ -102,6 +121,7 @@ class Assets {
   float m_ppu = 0.0f;
   int m_rasterLimit = kMaxRasterSide;
   int m_rasterCeiling = kMaxRasterSide;
+  bool m_keepPixels = true;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;
   PixelRect m_white{};
@@ -112,6 +132,7 @@ class Assets {
     std::string error;
   };
   std::vector<Made> m_made;
+  std::vector<std::uint32_t> m_padded;  // scratch for pack()
   Texture2D* m_whitePage = nullptr;
 };
 

@@ -168,6 +168,9 @@ void Renderer::draw(World& world) {
   // Art is rasterised for the real pixel size of the screen, no sprite
   // bigger than a texture can be.
   Assets::instance().set_renderer_raster_limit(m_maxTexture);
+  // A window draws the art from the renderer's copy alone; the headless
+  // rasteriser reads the pixels.
+  Assets::instance().set_keep_pixels(headless());
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
   const Letterbox box = fit_letterbox(m_outW, m_outH, m_width, m_height);
   const bool boxed = m_window && !box.fills(m_width, m_height);

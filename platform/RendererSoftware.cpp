@@ -107,7 +107,7 @@ void RendererSoftware::draw_rows(int row0, int row1) const {
 
 void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::uint32_t rgba) {
   const int tw = texture.width(), th = texture.height();
-  if (tw <= 0 || th <= 0 || !m_pixels) return;
+  if (tw <= 0 || th <= 0 || !m_pixels || !texture.has_pixels()) return;
   Op op;
   op.tex = texture.pixels().data();
   op.tw = tw;

@@ -145,6 +145,7 @@ void Sprite::place_raster(SDL_Surface* s, float ppu, int cap, const RasterSize& 
     m_rect = placed;
   } else {  // bigger than an atlas page: a texture of its own
     if (!m_owned) m_owned = std::make_unique<Texture2D>(w, h);
+    m_owned->set_keep_pixels(Assets::instance().keeps_pixels());
     m_owned->copy_from(s);
     m_texture = m_owned.get();
     m_rect = PixelRect{0, 0, m_texture->width(), m_texture->height()};

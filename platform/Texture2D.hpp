@@ -46,6 +46,26 @@ class Texture2D {
 
   // Takes over the pixels of a surface (any format), resizing to it.
   void copy_from(SDL_Surface* surface);
+  // Writes `rect` (lower-left origin) from `src`, rows top first, `srcPitch`
+  // pixels apart: into the pixels, or while they are dropped straight into
+  // the renderer-side copy.
+  void write(const PixelRect& rect, const std::uint32_t* src, int srcPitch);
+
+  // Whether the pixels stay on the CPU once uploaded (the default). A window
+  // draws only the renderer-side copy, so it can let them go; a headless
+  // picture reads them. Without them pixels() is empty until the next
+  // resize() or copy_from().
+  void set_keep_pixels(bool keep) { m_keepPixels = keep; }
+  bool has_pixels() const { return !m_pixels.empty() || m_width <= 0 || m_height <= 0; }
+  // Dropped pixels and no renderer-side copy either (the renderer went
+  // away): what was written is gone.
+  bool lost() const { return !has_pixels() && !m_gpu; }
+
+  // Makes this a `width` x `height` texture that lives on `renderer` alone
+  // (no pixels on the CPU, nothing cleared: what is not written is
+  // undefined), written through write(). False, and a cleared CPU-side
+  // texture of that size instead, when the renderer cannot make it.
+  bool make_on_renderer(SDL_Renderer* renderer, int width, int height);
 
   // The renderer-side copy for `renderer`, (re)uploaded when stale.
   SDL_Texture* gpu(SDL_Renderer* renderer);
@@ -54,6 +74,7 @@ class Texture2D {
 
  private:
   void release_gpu();
+  bool create_gpu(SDL_Renderer* renderer);
 
   int m_width = 0;
   int m_height = 0;
@@ -64,6 +85,7 @@ class Texture2D {
   SDL_Renderer* m_gpuOwner = nullptr;
   int m_gpuWidth = 0;
   int m_gpuHeight = 0;
+  bool m_keepPixels = true;
   // Changed rows and columns since the last upload (storage coordinates,
   // x0 > x1 when nothing changed).
   int m_dirtyX0 = 0, m_dirtyY0 = 0, m_dirtyX1 = -1, m_dirtyY1 = -1;

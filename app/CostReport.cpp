@@ -1,0 +1,53 @@
+#include "app/CostReport.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/Assets.hpp"
+
+namespace app {
+
+namespace {
+bool on(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v && std::string(v) != "0";
+}
+}  // namespace
+
+std::chrono::steady_clock::time_point& CostReport::origin() {
+  static std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
+  return t;
+}
+
+void CostReport::start() { origin() = std::chrono::steady_clock::now(); }
+
+void CostReport::step(std::ostream& err, const char* name) {
+  if (!on("FRIZZLE_STARTUP_REPORT")) return;
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - origin());
+  err << "frizzle: startup " << name << " after " << static_cast<double>(us.count()) / 1000.0 << " ms\n";
+}
+
+void CostReport::memory(std::ostream& err) {
+  if (!on("FRIZZLE_MEMORY_REPORT")) return;
+  std::ifstream in("/proc/self/status");
+  std::string line, hwm = "?", rss = "?";
+  auto value = [](const std::string& l) {
+    const std::size_t at = l.find_first_of("0123456789");
+    return at == std::string::npos ? std::string("?") : l.substr(at);
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) hwm = value(line);
+    if (line.rfind("VmRSS:", 0) == 0) rss = value(line);
+  }
+  err << "frizzle: memory VmHWM " << hwm << " VmRSS " << rss << "\n";
+  const eng::Assets::Usage u = eng::Assets::instance().usage();
+  constexpr double kMB = 1024.0 * 1024.0;
+  err << "frizzle: memory art: " << u.rasterised << " of " << u.sprites << " sprites rasterised; " << u.pages
+      << " atlas pages, " << static_cast<double>(u.pageArea) * 4.0 / kMB << " MB of texels, "
+      << static_cast<double>(u.usedArea) * 4.0 / kMB << " MB used, " << static_cast<double>(u.pageBytes) / kMB
+      << " MB kept on the CPU; " << u.ownTextures << " pictures of their own, "
+      << static_cast<double>(u.ownBytes) / kMB << " MB on the CPU\n";
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+// What a window run costs, printed to standard error when asked for by the
+// environment: FRIZZLE_STARTUP_REPORT=1 gives the milliseconds from the
+// program's start to each step up to the first presented frame;
+// FRIZZLE_MEMORY_REPORT=1 gives the peak and current resident memory when
+// the window closes. Neither changes what the game does.
+#include <chrono>
+#include <ostream>
+
+namespace app {
+
+class CostReport {
+ public:
+  // Called first thing in main(): the time the steps are counted from.
+  static void start();
+  // "frizzle: startup NAME after N ms" when the startup report is on.
+  static void step(std::ostream& err, const char* name);
+  // "frizzle: memory VmHWM ... VmRSS ..." (from /proc/self/status) when the
+  // memory report is on.
+  static void memory(std::ostream& err);
+
+ private:
+  static std::chrono::steady_clock::time_point& origin();
+};
+
+}  // namespace app
