@@ -6,12 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/AdEvent.hpp"
 #include "platform/AdNetworkConfig.hpp"
 #include "platform/AdSize.hpp"
 
 namespace eng::ads {
 
 class LocalAdNetwork;
+class AdRequest;
+
+struct AdFailedToLoadEventArgs {
+  std::string Message;
+};
 
 enum class AdSignal { Loaded, Failed, Opening, Started, Rewarded, Closed, Leaving };
 const char* signal_name(AdSignal s);
@@ -24,11 +30,30 @@ class AdClient : public std::enable_shared_from_this<AdClient> {
 
   AdKind kind() const { return m_kind; }
   const std::string& unit() const { return m_unit; }
+  bool destroyed() const { return m_destroyed; }
+
+  // The events of every kind of ad.
+  AdEvent<> OnAdLoaded;
+  AdEvent<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
+  AdEvent<> OnAdOpening;
+  AdEvent<> OnAdClosed;
+  AdEvent<> OnAdLeavingApplication;
 
  protected:
   explicit AdClient(AdKind kind) : m_kind(kind) {}
-  // Raises the event that matches the signal (the message is a failure's text).
-  virtual void deliver(AdSignal signal, const std::string& message) = 0;
+  // Raises the event that matches the signal (the message is a failure's text);
+  // a kind with events of its own raises those first.
+  virtual void deliver(AdSignal signal, const std::string& message);
+
+  // Loading and showing through the network, neither once destroyed.
+  void load_on_network(const AdRequest& request);
+  void show_on_network();
+  // No more loads, events or drawing. A destroy while no network is running
+  // only marks the object (there is nothing to take it out of).
+  void destroy_on_network();
+  // For the destructors of the kinds that can be let go: an object dropped
+  // without Destroy leaves a running network all the same.
+  void leave_network();
 
   AdKind m_kind;
   std::string m_unit;

@@ -14,18 +14,11 @@ std::shared_ptr<BannerView> BannerView::Create(std::string adUnitId, AdSize size
   return b;
 }
 
-BannerView::~BannerView() {
-  if (!m_destroyed)
-    if (LocalAdNetwork* n = LocalAdNetwork::current()) n->destroy(*this);
-}
+BannerView::~BannerView() { leave_network(); }
 
-void BannerView::LoadAd(const AdRequest& request) {
-  if (!m_destroyed) LocalAdNetwork::ensure().load(*this, request);
-}
+void BannerView::LoadAd(const AdRequest& request) { load_on_network(request); }
 
-void BannerView::Show() {
-  if (!m_destroyed) LocalAdNetwork::ensure().show(*this);
-}
+void BannerView::Show() { show_on_network(); }
 
 void BannerView::Hide() {
   if (m_destroyed) return;
@@ -36,13 +29,7 @@ void BannerView::Hide() {
     m_visible = false;
 }
 
-void BannerView::Destroy() {
-  if (m_destroyed) return;
-  if (LocalAdNetwork* n = LocalAdNetwork::current())
-    n->destroy(*this);
-  else
-    m_destroyed = true;
-}
+void BannerView::Destroy() { destroy_on_network(); }
 
 float BannerView::GetHeightInPixels() const {
   const World* w = World::current();
@@ -54,18 +41,6 @@ float BannerView::GetWidthInPixels() const {
   const World* w = World::current();
   if (!w) return 0.0f;
   return static_cast<float>(ad_rect(m_size, m_position, w->screen_width(), w->screen_height()).width);
-}
-
-void BannerView::deliver(AdSignal signal, const std::string& message) {
-  switch (signal) {
-    case AdSignal::Loaded: OnAdLoaded.raise(); break;
-    case AdSignal::Failed: OnAdFailedToLoad.raise(AdFailedToLoadEventArgs{message}); break;
-    case AdSignal::Opening: OnAdOpening.raise(); break;
-    case AdSignal::Closed: OnAdClosed.raise(); break;
-    case AdSignal::Leaving: OnAdLeavingApplication.raise(); break;
-    case AdSignal::Started:
-    case AdSignal::Rewarded: break;
-  }
 }
 
 }  // namespace eng::ads

@@ -14,10 +14,6 @@
 
 namespace eng::ads {
 
-struct AdFailedToLoadEventArgs {
-  std::string Message;
-};
-
 class BannerView final : public AdClient {
  public:
   static std::shared_ptr<BannerView> Create(std::string adUnitId, AdSize size, AdPosition position);
@@ -33,17 +29,9 @@ class BannerView final : public AdClient {
   float GetWidthInPixels() const;
   AdSize size() const { return m_size; }
   AdPosition position() const { return m_position; }
-  bool destroyed() const { return m_destroyed; }
-
-  AdEvent<> OnAdLoaded;
-  AdEvent<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
-  AdEvent<> OnAdOpening;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
 
  private:
   BannerView() : AdClient(AdKind::Banner) {}
-  void deliver(AdSignal signal, const std::string& message) override;
 };
 
 }  // namespace eng::ads

@@ -11,37 +11,12 @@ std::shared_ptr<InterstitialAd> InterstitialAd::Create(std::string adUnitId) {
   return a;
 }
 
-InterstitialAd::~InterstitialAd() {
-  if (!m_destroyed)
-    if (LocalAdNetwork* n = LocalAdNetwork::current()) n->destroy(*this);
-}
+InterstitialAd::~InterstitialAd() { leave_network(); }
 
-void InterstitialAd::LoadAd(const AdRequest& request) {
-  if (!m_destroyed) LocalAdNetwork::ensure().load(*this, request);
-}
+void InterstitialAd::LoadAd(const AdRequest& request) { load_on_network(request); }
 
-void InterstitialAd::Show() {
-  if (!m_destroyed) LocalAdNetwork::ensure().show(*this);
-}
+void InterstitialAd::Show() { show_on_network(); }
 
-void InterstitialAd::Destroy() {
-  if (m_destroyed) return;
-  if (LocalAdNetwork* n = LocalAdNetwork::current())
-    n->destroy(*this);
-  else
-    m_destroyed = true;
-}
-
-void InterstitialAd::deliver(AdSignal signal, const std::string& message) {
-  switch (signal) {
-    case AdSignal::Loaded: OnAdLoaded.raise(); break;
-    case AdSignal::Failed: OnAdFailedToLoad.raise(AdFailedToLoadEventArgs{message}); break;
-    case AdSignal::Opening: OnAdOpening.raise(); break;
-    case AdSignal::Closed: OnAdClosed.raise(); break;
-    case AdSignal::Leaving: OnAdLeavingApplication.raise(); break;
-    case AdSignal::Started:
-    case AdSignal::Rewarded: break;
-  }
-}
+void InterstitialAd::Destroy() { destroy_on_network(); }
 
 }  // namespace eng::ads

@@ -7,7 +7,6 @@
 #include "platform/AdClient.hpp"
 #include "platform/AdEvent.hpp"
 #include "platform/AdRequest.hpp"
-#include "platform/BannerView.hpp"
 
 namespace eng::ads {
 
@@ -20,17 +19,9 @@ class InterstitialAd final : public AdClient {
   bool IsLoaded() const { return m_loaded && !m_destroyed; }
   void Show();
   void Destroy();
-  bool destroyed() const { return m_destroyed; }
-
-  AdEvent<> OnAdLoaded;
-  AdEvent<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
-  AdEvent<> OnAdOpening;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
 
  private:
   InterstitialAd() : AdClient(AdKind::Interstitial) {}
-  void deliver(AdSignal signal, const std::string& message) override;
 };
 
 }  // namespace eng::ads

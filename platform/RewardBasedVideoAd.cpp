@@ -23,15 +23,12 @@ void RewardBasedVideoAd::Show() {
 }
 
 void RewardBasedVideoAd::deliver(AdSignal signal, const std::string& message) {
-  switch (signal) {
-    case AdSignal::Loaded: OnAdLoaded.raise(); break;
-    case AdSignal::Failed: OnAdFailedToLoad.raise(AdFailedToLoadEventArgs{message}); break;
-    case AdSignal::Opening: OnAdOpening.raise(); break;
-    case AdSignal::Started: OnAdStarted.raise(); break;
-    case AdSignal::Rewarded: OnAdRewarded.raise(Reward{}); break;
-    case AdSignal::Closed: OnAdClosed.raise(); break;
-    case AdSignal::Leaving: OnAdLeavingApplication.raise(); break;
-  }
+  if (signal == AdSignal::Started)
+    OnAdStarted.raise();
+  else if (signal == AdSignal::Rewarded)
+    OnAdRewarded.raise(Reward{});
+  else
+    AdClient::deliver(signal, message);
 }
 
 }  // namespace eng::ads

@@ -9,7 +9,6 @@
 #include "platform/AdClient.hpp"
 #include "platform/AdEvent.hpp"
 #include "platform/AdRequest.hpp"
-#include "platform/BannerView.hpp"
 
 namespace eng::ads {
 
@@ -27,13 +26,9 @@ class RewardBasedVideoAd final : public AdClient {
   bool IsLoaded() const { return m_loaded; }
   void Show();
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const AdFailedToLoadEventArgs&> OnAdFailedToLoad;
-  AdEvent<> OnAdOpening;
+  // Besides every ad's events: the video started, and was watched to its end.
   AdEvent<> OnAdStarted;
   AdEvent<const Reward&> OnAdRewarded;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
 
  private:
   RewardBasedVideoAd() : AdClient(AdKind::Rewarded) {}
