@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,11 @@ struct Folder {
   std::mutex mutex;
   fs::path path;
   bool set = false;
+  std::uintmax_t limit = RasterCache::kDefaultLimit;
+  // What the folder holds, counted once and then kept up by writes (other
+  // processes' writes show up at the next count).
+  std::uintmax_t bytes = 0;
+  bool counted = false;
 };
 Folder& state() {
   static Folder f;
@@ -73,6 +79,87 @@ void RasterCache::set_folder(fs::path folder) {
   std::lock_guard<std::mutex> lock(f.mutex);
   f.path = std::move(folder);
   f.set = true;
+  f.counted = false;
+}
+
+std::uintmax_t RasterCache::limit() {
+  Folder& f = state();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  return f.limit;
+}
+
+void RasterCache::set_limit(std::uintmax_t bytes) {
+  Folder& f = state();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.limit = bytes;
+}
+
+namespace {
+
+bool is_picture(const fs::path& p) { return p.extension() == ".px"; }
+// A temporary file is somebody's write in progress unless it is old.
+bool is_stale_temp(const fs::directory_entry& e) {
+  if (e.path().filename().string().find(".px.tmp") == std::string::npos) return false;
+  std::error_code ec;
+  const auto t = e.last_write_time(ec);
+  return !ec && fs::file_time_type::clock::now() - t > std::chrono::minutes(10);
+}
+
+struct Entry {
+  fs::path path;
+  fs::file_time_type time;
+  std::uintmax_t size;
+};
+
+// The pictures in `dir`, oldest use first.
+std::vector<Entry> pictures(const fs::path& dir, std::vector<fs::path>* staleTemps) {
+  std::vector<Entry> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_regular_file(e2)) continue;
+    if (!is_picture(it->path())) {
+      if (staleTemps && is_stale_temp(*it)) staleTemps->push_back(it->path());
+      continue;
+    }
+    const auto size = it->file_size(e2);
+    if (e2) continue;
+    const auto time = it->last_write_time(e2);
+    if (e2) continue;
+    out.push_back(Entry{it->path(), time, size});
+  }
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+    return a.time != b.time ? a.time < b.time : a.path < b.path;
+  });
+  return out;
+}
+
+std::uintmax_t total(const std::vector<Entry>& entries) {
+  std::uintmax_t sum = 0;
+  for (const Entry& e : entries) sum += e.size;
+  return sum;
+}
+
+}  // namespace
+
+std::uintmax_t RasterCache::folder_bytes() {
+  const fs::path dir = folder();
+  return dir.empty() ? 0u : total(pictures(dir, nullptr));
+}
+
+std::uintmax_t RasterCache::prune(std::uintmax_t keep) {
+  const fs::path dir = folder();
+  if (dir.empty()) return 0;
+  std::vector<fs::path> temps;
+  const std::vector<Entry> entries = pictures(dir, &temps);
+  std::error_code ec;
+  for (const fs::path& t : temps) fs::remove(t, ec);
+  std::uintmax_t left = total(entries);
+  for (const Entry& e : entries) {
+    if (left <= keep) break;
+    if (fs::remove(e.path, ec)) left -= e.size;
+  }
+  return left;
 }
 
 std::uint64_t RasterCache::hash(const void* data, std::size_t size) {
@@ -138,6 +225,9 @@ SDL_Surface* RasterCache::load(std::uint64_t key, int w, int h) {
     SDL_FreeSurface(s);
     return nullptr;
   }
+  // A use: the bound keeps what was used last.
+  std::error_code ec;
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
   return s;
 }
 
@@ -174,8 +264,25 @@ bool RasterCache::store(std::uint64_t key, int w, int h, SDL_Surface* argb) {
     fs::rename(temp, file, ec);
     ok = !ec;
   }
-  if (!ok) fs::remove(temp, ec);
-  return ok;
+  if (!ok) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  Folder& f = state();
+  std::unique_lock<std::mutex> lock(f.mutex);
+  if (f.limit == 0) return true;
+  const std::uintmax_t bound = f.limit;
+  const bool counted = f.counted;
+  f.bytes += kHeader + bytes;
+  if (counted && f.bytes <= bound) return true;
+  // Count (the first time) or prune outside the lock: it reads the folder.
+  f.counted = true;
+  lock.unlock();
+  std::uintmax_t now = folder_bytes();
+  if (now > bound) now = prune(bound / 4 * 3);
+  lock.lock();
+  f.bytes = now;
+  return true;
 }
 
 }  // namespace eng

@@ -13,6 +13,9 @@ namespace eng {
 // its size and holds the ARGB pixels with a checksum; it is written to a
 // temporary name and renamed, so a reader sees a whole file or none, and
 // a file that does not check out is ignored (and written again).
+// The folder is kept under a size bound: when a write takes it over the
+// bound, the least recently used pictures (by file time; a read counts as a
+// use) go until it holds three quarters of it.
 // Safe to use from several threads at once.
 class RasterCache {
  public:
@@ -33,6 +36,17 @@ class RasterCache {
   // Keeps the ARGB8888 surface made for a w x h request (the loader may
   // round its size); false when it could not be written.
   static bool store(std::uint64_t key, int w, int h, SDL_Surface* argb);
+
+  // The bound in bytes (0: none); kDefaultLimit unless set.
+  static constexpr std::uintmax_t kDefaultLimit = 192u * 1024u * 1024u;
+  static std::uintmax_t limit();
+  static void set_limit(std::uintmax_t bytes);
+  // Bytes the folder's pictures take now.
+  static std::uintmax_t folder_bytes();
+  // Removes the least recently used pictures until at most `keep` bytes
+  // remain (and temporary files left by a writer that stopped); returns the
+  // bytes that remain.
+  static std::uintmax_t prune(std::uintmax_t keep);
 };
 
 }  // namespace eng

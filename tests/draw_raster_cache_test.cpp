@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -142,6 +143,65 @@ TEST(DrawRasterCache, TruncatedOrAlteredEntryIsIgnoredAndRewritten) {
     SDL_FreeSurface(back);
   }
   SDL_FreeSurface(argb);
+}
+
+namespace {
+struct LimitKept {
+  std::uintmax_t before = RasterCache::limit();
+  ~LimitKept() { RasterCache::set_limit(before); }
+};
+
+bool store_solid(std::uint64_t key) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, static_cast<Uint32>(0xff000000u | key));
+  const bool ok = RasterCache::store(key, 20, 20, s);
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+void age(const std::filesystem::path& p, std::chrono::minutes by) {
+  std::filesystem::last_write_time(p, std::filesystem::file_time_type::clock::now() - by);
+}
+}  // namespace
+
+TEST(DrawRasterCache, FolderStaysUnderItsBoundDroppingWhatWasUsedLeast) {
+  CacheFolder cache;
+  LimitKept kept;
+  EXPECT_EQ(RasterCache::limit(), RasterCache::kDefaultLimit);
+  ASSERT_TRUE(store_solid(1));
+  const std::uintmax_t one = std::filesystem::file_size(RasterCache::file_for(1, 20, 20));
+  RasterCache::set_limit(4 * one);  // room for four
+  for (std::uint64_t k = 2; k <= 4; ++k) ASSERT_TRUE(store_solid(k));
+  for (std::uint64_t k = 1; k <= 4; ++k) age(RasterCache::file_for(k, 20, 20), std::chrono::minutes(60 - static_cast<int>(k)));
+  // Someone else's files, a write in progress and one left by a writer that stopped.
+  std::ofstream(cache.dir / "notes.txt") << "not a picture";
+  std::ofstream(cache.dir / "00000000000000aa-20x20.px.tmp999.0") << "half";
+  std::ofstream(cache.dir / "00000000000000bb-20x20.px.tmp999.1") << "left";
+  age(cache.dir / "00000000000000bb-20x20.px.tmp999.1", std::chrono::minutes(60));
+  EXPECT_EQ(RasterCache::folder_bytes(), 4 * one);
+
+  // Reading the oldest makes it the newest; the fifth write goes over the
+  // bound, and the two used least go.
+  SDL_Surface* back = RasterCache::load(1, 20, 20);
+  ASSERT_NE(back, nullptr);
+  SDL_FreeSurface(back);
+  ASSERT_TRUE(store_solid(5));
+  for (std::uint64_t k : {1u, 4u, 5u}) EXPECT_TRUE(std::filesystem::exists(RasterCache::file_for(k, 20, 20))) << k;
+  for (std::uint64_t k : {2u, 3u}) EXPECT_FALSE(std::filesystem::exists(RasterCache::file_for(k, 20, 20))) << k;
+  EXPECT_EQ(RasterCache::folder_bytes(), 3 * one);
+  EXPECT_TRUE(std::filesystem::exists(cache.dir / "notes.txt"));
+  EXPECT_TRUE(std::filesystem::exists(cache.dir / "00000000000000aa-20x20.px.tmp999.0"));
+  EXPECT_FALSE(std::filesystem::exists(cache.dir / "00000000000000bb-20x20.px.tmp999.1"));
+}
+
+TEST(DrawRasterCache, NoBoundKeepsEverything) {
+  CacheFolder cache;
+  LimitKept kept;
+  RasterCache::set_limit(0);
+  for (std::uint64_t k = 1; k <= 6; ++k) ASSERT_TRUE(store_solid(k));
+  for (std::uint64_t k = 1; k <= 6; ++k) EXPECT_TRUE(std::filesystem::exists(RasterCache::file_for(k, 20, 20))) << k;
+  EXPECT_EQ(RasterCache::prune(0), 0u);  // asked for directly it still empties the folder
+  EXPECT_EQ(RasterCache::folder_bytes(), 0u);
 }
 
 TEST(DrawRasterCache, RasterisingOnManyThreadsGivesTheSamePixels) {
