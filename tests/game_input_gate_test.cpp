@@ -325,7 +325,7 @@ TEST(SalonScenery, EveryPieceIsThereAndClearOfTheHeadTheToolsTheTableAndTheButto
       const float bx = stageX + b->ac_xMuve.evaluate(1.0f), by = b->ac_yMuve.evaluate(1.0f);
       keepClear.push_back({bx - 0.2f, by - 0.2f, bx + 0.2f, by + 0.2f});
     }
-    // One of each scenery piece on the wall (the cat only with the window, which
+    // One of each scenery piece on the wall (the sky only with the window, which
     // the two narrowest shapes leave out); every picture among them clear. The
     // wall's own pieces (shelves, window frame) are painted wall behind it all.
     const bool window = layout::salon_wall_layout(1.25f * static_cast<float>(sz.w) / static_cast<float>(sz.h)).window.shown;
@@ -352,11 +352,11 @@ TEST(SalonScenery, EveryPieceIsThereAndClearOfTheHeadTheToolsTheTableAndTheButto
         EXPECT_FALSE(drawn(*v).overlaps(k)) << o.path() << " at " << sz.w << "x" << sz.h;
     });
     EXPECT_EQ(clocks, 1);
-    EXPECT_EQ(cats, window ? 1 : 0);
+    EXPECT_EQ(cats, 1);
     EXPECT_EQ(spiders, 1);
     EXPECT_EQ(skies, window ? 1 : 0);
     EXPECT_EQ(lights, 1);
-    EXPECT_GE(pictures, window ? 9 : 6);  // clock and hands, cat and head and tail, two lights
+    EXPECT_GE(pictures, 9);  // clock and hands, cat and head and tail, two lights
     // The spider at the four corners of where it can hang.
     const C_Spider* spider = nullptr;
     w.for_each_object([&](eng::GameObject& o) {

@@ -159,9 +159,21 @@ TEST_P(SalonWallAt, ThePiecesACurtainWouldCutAreLeftOut) {
   EXPECT_EQ(l.shelvesLeft.shown, s.salonShelvesLeft);
   EXPECT_EQ(l.window.shown, s.salonWindow);
   EXPECT_EQ(l.shelvesMiddle.shown, s.salonShelvesMiddle);
-  EXPECT_EQ(l.cat.shown, s.salonWindow);  // the cat sits on the window sill
+  EXPECT_TRUE(l.cat.shown);
+  EXPECT_GE(l.cat.scale, 0.6f);
   EXPECT_EQ(l.plant.shown, s.salonWindow);
-  if (l.cat.shown) {
+  // Without the window the cat has its shelf, on the first screen and clear of
+  // the curtains, the first mirror and the home button above it.
+  EXPECT_EQ(l.catShelf.shown, !s.salonWindow);
+  if (l.catShelf.shown) {
+    EXPECT_TRUE(layout::clear_at_slot(l.catShelf.box, l.halfWidth, 0));
+    EXPECT_LT(l.catShelf.box.x1, layout::kSalonMirrorX[0] - 0.75f);
+    EXPECT_GE(l.cat.box.x0, l.catShelf.box.x0);
+    EXPECT_LE(l.cat.box.x1, l.catShelf.box.x1);
+    EXPECT_NEAR(l.cat.y, l.catShelf.y, 1e-4f);
+    EXPECT_LT(l.cat.box.y1, 0.8f);
+  }
+  if (l.plant.shown) {
     // Both on the sill, the pot clear of the cat.
     EXPECT_GE(l.cat.box.x0, l.window.box.x0);
     EXPECT_LE(l.cat.box.x1, l.window.box.x1);

@@ -228,6 +228,10 @@ constexpr float kSillCatMin = 3.3f, kSillCatMax = 4.2f;
 constexpr Box kSillPlant{-0.12f, 0.0f, 0.12f, 0.36f};
 constexpr float kSillPlantY = 0.19f;
 constexpr float kSillPlantX[2] = {kSalonWindowX - 0.4f, kSalonWindowX + 0.3f};
+// The cat's own shelf, and the first mirror's frame it keeps clear of.
+constexpr Box kCatShelf{-0.26f, -0.2f, 0.26f, 0.04f};
+constexpr float kCatShelfY = 0.05f;
+constexpr float kFirstMirrorHalfW = 0.77f;
 // A piece may tuck this much of its width behind a curtain at the first slot
 // (as the window's awning does at 16:9); more than that and it is left out.
 constexpr float kMostHidden = 0.3f;
@@ -273,6 +277,20 @@ SalonWallLayout salon_wall_layout(float H) {
     }
     const float plantX = s.cat.shown && s.cat.x >= kSalonWindowX - 0.005f ? kSillPlantX[0] : kSillPlantX[1];
     s.plant = place("plant", kSillPlant, plantX, kSillPlantY);
+  }
+  // Without the window, the cat has a shelf between the left curtain and the
+  // mirror, as near the middle of that wall as no slot shows the cat cut.
+  s.catShelf = left_out("catShelf");
+  if (!s.window.shown) {
+    const float outer = cx - (inner_edge(kCatShelf, kCatShelfY, H) - kCatShelf.x1);
+    const float inner = cx - kFirstMirrorHalfW - kMargin - kCatShelf.x1;
+    const float middle = 0.5f * (outer + inner);
+    for (float x = outer; x <= inner + 1e-4f; x += 0.01f) {
+      const Piece p = place("cat", kCatTap, x, kCatShelfY, kSalonCatScale, true);
+      if (clear_at_every_slot(p.box, H) && (!s.cat.shown || std::abs(x - middle) < std::abs(s.cat.x - middle)))
+        s.cat = p;
+    }
+    if (s.cat.shown) s.catShelf = place("catShelf", kCatShelf, s.cat.x, kCatShelfY);
   }
 
   // The spider comes down left of the head and right of the home button at the

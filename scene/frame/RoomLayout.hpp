@@ -78,11 +78,12 @@ struct SalonWallLayout {
   // Mirrored copies continuing the wall past its ends, where a screen is wider.
   bool copyLeft = false, copyRight = false;
   // The first screen's pieces a curtain could cut: shown, or left out. Boxes in
-  // wall units. With the window go its sky and the cat; the window's place is
-  // then papered over.
+  // wall units. With the window go its sky and flower pot; the window's place is
+  // then papered over, and the cat sits on a shelf of its own left of the mirror.
   Piece shelvesLeft, window, shelvesMiddle;
-  Piece cat;    // on the window sill, its tap box from its feet
-  Piece plant;  // the flower pot at the sill's other end (its pivot under the pot)
+  Piece cat;       // on the window sill or its shelf, its tap box from its feet
+  Piece plant;     // the flower pot at the sill's other end (its pivot under the pot)
+  Piece catShelf;  // its pivot where the cat's feet go
   // Where the spider may come down (its anchor's x, wall units).
   float spiderXMin = 0.0f, spiderXMax = 0.0f;
 
@@ -90,7 +91,9 @@ struct SalonWallLayout {
   float view_centre(int slot) const { return kSalonMirrorX[0] + kSalonWallStep * static_cast<float>(slot); }
   float view_left(int slot) const { return view_centre(slot) - halfWidth; }
   float view_right(int slot) const { return view_centre(slot) + halfWidth; }
-  std::array<const Piece*, 5> pieces() const { return {&shelvesLeft, &window, &shelvesMiddle, &cat, &plant}; }
+  std::array<const Piece*, 6> pieces() const {
+    return {&shelvesLeft, &window, &shelvesMiddle, &cat, &plant, &catShelf};
+  }
 };
 
 SalonWallLayout salon_wall_layout(float halfWidth);

@@ -106,10 +106,10 @@ RoomScenery salonScenery(float halfWidth) {
   r.spiderAnchorX = 0.5f * (r.spiderXMin + r.spiderXMax);
   r.spiderDropMin = -0.43f;
   r.spiderDropMax = -0.38f;
-  // The cat sits on the window sill where no table slot shows it behind a
-  // curtain, and is left out with the window.
+  // The cat sits on the window sill, or without the window on its own shelf,
+  // where no table slot shows it behind a curtain.
   r.catShown = wall.cat.shown;
-  r.cat = {wall.cat.shown ? wall.cat.x : kSalonWindowX, kSalonSillY, 0.6f};
+  r.cat = {wall.cat.shown ? wall.cat.x : kSalonWindowX, wall.cat.shown ? wall.cat.y : kSalonSillY, wall.cat.scale};
   return r;
 }
 

@@ -69,6 +69,9 @@ TableRefs build_table(eng::World& w, const Layout& l, eng::GameObject& stage, Fr
   } else {
     sprite(w, "WindowCover", &wall, "salon_window_cover", {0.0f, 0.0f, kCoverZ});
   }
+  if (at.catShelf.shown) {
+    sprite(w, "CatShelf", &wall, "salon_cat_shelf", {at.catShelf.x, at.catShelf.y, kPieceZ});
+  }
   if (at.shelvesMiddle.shown) sprite(w, "ShelvesMiddle", &wall, "salon_shelves_middle", {0.0f, 0.0f, kPieceZ});
   build_scenery(w, scenery::salonScenery(hw), &wall);
   if (at.copyLeft)

@@ -604,6 +604,18 @@ def shelves_middle(d):
     bottle(d, 495, -22, 0, '#b7a4f0'); bottle(d, 512, -22, 1, '#ff8fb1'); bottle(d, 530, -22, 2, '#8fd0f0')
 
 
+def cat_shelf():
+    """A little shelf with a cushion for the cat, on screens too narrow for the
+    window it would sit in; the pivot is where the cat's feet go."""
+    d = Doc(-26, -4, 52, 28)
+    shelf(d, -22, 22, 5)
+    d.add(f'<path d="{rect(-17, -1, 34, 8, 4)}"{A(d.vshade("#ffb0c6", -1, 7, 0.25), 2.2)}/>')
+    d.add(f'<path d="M-12,3 L12,3"{A(None, 1.2, "#e0688f")} stroke-opacity="0.6"/>')
+    for x in (-15, 15):
+        d.add(f'<circle cx="{x}" cy="3" r="2.2"{A("#fff4e6", 1.2)}/>')
+    d.write('salon_cat_shelf')
+
+
 def wall_pieces():
     for name, draw in (('salon_shelves_left', shelves_left), ('salon_window', window_piece),
                        ('salon_shelves_middle', shelves_middle)):
@@ -612,6 +624,7 @@ def wall_pieces():
         d.write(name)
     window_cover()
     sill_plant()
+    cat_shelf()
 
 
 def salon_wall():
