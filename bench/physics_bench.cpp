@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include <box2d/box2d.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
 
 #include "bench/AllocCounter.hpp"
 #include "platform/BoxCollider2D.hpp"
@@ -60,36 +63,45 @@ static void BM_PhysicsStep_Salon(benchmark::State& state) {
     edge.set_points(trail);
     ++step;
   };
-  for (int i = 0; i < 200; ++i) {
+  auto one_step = [&] {
     move_trail();
     w.physics().fixed_step();
-  }
+  };
+  for (int i = 0; i < 200; ++i) one_step();
   const auto before = bench::allocations();
   const std::int64_t callbacksBefore = counter.enters + counter.stays + counter.exits;
+  const std::int64_t staysBefore = counter.stays;
   std::int64_t steps = 0;
   for (auto _ : state) {
-    move_trail();
-    w.physics().fixed_step();
+    one_step();
     ++steps;
   }
   const double n = steps ? static_cast<double>(steps) : 1.0;
   state.counters["allocs_per_step"] = static_cast<double>(bench::allocations() - before) / n;
   state.counters["tool_callbacks_per_step"] =
       static_cast<double>(counter.enters + counter.stays + counter.exits - callbacksBefore) / n;
+  state.counters["overlaps_per_step"] = static_cast<double>(counter.stays - staysBefore) / n;
 }
 BENCHMARK(BM_PhysicsStep_Salon)->Unit(benchmark::kMicrosecond);
 
 // The lower bound for the step above: raw Box2D doing only what the step
-// must, on the same shapes (the strands placed once, in world space, on
-// bodies at the origin, and the same moving 30-segment trail): rewrite the
-// trail's segments and refresh their broad-phase boxes, query the tree with
-// each segment's box and run the exact overlap test on every candidate.
+// must, on the same shapes in the same broad phase (a Box2D dynamic tree, as
+// the step uses: the strands' boxes inserted once, in world space, then the
+// same moving 30-segment trail without skin): rewrite the trail's segments
+// and move their leaves, query the tree with each segment's box and run the
+// exact overlap test on every candidate whose box meets the segment's.
 static void BM_PhysicsStep_Salon_RawBox2D(benchmark::State& state) {
   World nodes;  // the same node tree, for the strands' world matrices
   auto& head = nodes.create("Hair");
   head.node().set_position(Vec3(0.0f, 0.4f, 0.0f));
-  b2World world(b2Vec2(0.0f, 0.0f));
   const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  b2DynamicTree tree;
+  struct Strand {
+    b2PolygonShape poly;
+    b2AABB box;
+    std::int64_t hit = -1;  // the last step that found it touching the trail
+  };
+  std::vector<Strand> strands(150);
   for (int i = 0; i < 150; ++i) {
     const float a = 3.14159265f * (0.1f + 0.8f * static_cast<float>(i) / 149.0f);
     auto& pivot = nodes.create("Pivot", &head);
@@ -102,46 +114,38 @@ static void BM_PhysicsStep_Salon_RawBox2D(benchmark::State& state) {
       const glm::vec4 w = m * glm::vec4(x, y, 0.0f, 1.0f);
       return b2Vec2(w.x, w.y);
     };
-    b2Vec2 v[4] = {at(-0.03f, -0.5f), at(0.03f, -0.5f), at(0.03f, 0.0f), at(-0.03f, 0.0f)};
-    b2PolygonShape poly;
-    poly.Set(v, 4);
-    poly.m_radius = 0.0f;
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.gravityScale = 0.0f;
-    def.allowSleep = false;
-    b2Body* body = world.CreateBody(&def);
-    b2FixtureDef fd;
-    fd.shape = &poly;
-    fd.isSensor = true;
-    body->CreateFixture(&fd);
+    const b2Vec2 v[4] = {at(-0.03f, -0.5f), at(0.03f, -0.5f), at(0.03f, 0.0f), at(-0.03f, 0.0f)};
+    Strand& s = strands[static_cast<std::size_t>(i)];
+    s.poly.Set(v, 4);
+    s.poly.m_radius = 0.0f;
+    s.poly.ComputeAABB(&s.box, identity, 0);
+    tree.CreateProxy(s.box, &s);
   }
-  b2BodyDef trailDef;
-  trailDef.type = b2_dynamicBody;
-  trailDef.gravityScale = 0.0f;
-  trailDef.allowSleep = false;
-  b2Body* trailBody = world.CreateBody(&trailDef);
-  std::vector<b2Fixture*> segments;
-  for (int k = 0; k < 30; ++k) {
-    b2EdgeShape e;
-    e.SetTwoSided(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 0.0f));
-    b2FixtureDef fd;
-    fd.shape = &e;
-    fd.isSensor = true;
-    segments.push_back(trailBody->CreateFixture(&fd));
-  }
-  struct Collect : b2QueryCallback {
-    std::vector<b2Fixture*> hits;
-    bool ReportFixture(b2Fixture* f) override {
-      hits.push_back(f);
-      return true;
-    }
-  } collect;
-  collect.hits.reserve(256);
+  struct Segment {
+    b2EdgeShape edge;
+    b2AABB box;
+    int proxy = -1;
+  };
+  std::vector<Segment> segments(30);
   std::vector<b2Vec2> trail(31);
   int step = 0;
   std::int64_t overlaps = 0;
-  std::uintptr_t stamp = 0;
+  struct Test {
+    const b2DynamicTree* tree;
+    const Segment* segment;
+    const b2Transform* identity;
+    std::int64_t step;
+    std::int64_t* overlaps;
+    bool QueryCallback(int id) {
+      auto* s = static_cast<Strand*>(tree->GetUserData(id));  // null: the trail
+      if (!s || s->hit == step) return true;
+      if (!b2TestOverlap(segment->box, s->box)) return true;
+      if (!b2TestOverlap(&segment->edge, 0, &s->poly, 0, *identity, *identity)) return true;
+      s->hit = step;
+      ++*overlaps;
+      return true;
+    }
+  };
   auto one_step = [&] {
     const float sweep = std::sin(static_cast<float>(step) * 0.05f) * 1.2f;
     for (int k = 0; k < 31; ++k) {
@@ -149,24 +153,23 @@ static void BM_PhysicsStep_Salon_RawBox2D(benchmark::State& state) {
       trail[static_cast<std::size_t>(k)] =
           b2Vec2(sweep + 0.15f * std::sin(t * 6.0f + static_cast<float>(step) * 0.1f), -0.6f + 1.6f * t);
     }
-    ++step;
-    for (std::size_t k = 0; k < 30; ++k)
-      static_cast<b2EdgeShape*>(segments[k]->GetShape())->SetTwoSided(trail[k], trail[k + 1]);
-    trailBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);  // refresh the segments' boxes
-    // A strand already found touching the trail this step is not tested again.
-    ++stamp;
-    for (b2Fixture* f : segments) {
-      collect.hits.clear();
-      world.QueryAABB(&collect, f->GetAABB(0));
-      for (b2Fixture* g : collect.hits) {
-        b2Body* body = g->GetBody();
-        if (body == trailBody || body->GetUserData().pointer == stamp) continue;
-        if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0))) continue;
-        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, identity, identity)) continue;
-        body->GetUserData().pointer = stamp;
-        ++overlaps;
-      }
+    for (std::size_t k = 0; k < 30; ++k) {
+      Segment& g = segments[k];
+      g.edge.SetTwoSided(trail[k], trail[k + 1]);
+      g.edge.m_radius = 0.0f;
+      g.edge.ComputeAABB(&g.box, identity, 0);
+      if (g.proxy < 0)
+        g.proxy = tree.CreateProxy(g.box, nullptr);
+      else
+        tree.MoveProxy(g.proxy, g.box, b2Vec2(0.0f, 0.0f));
     }
+    // A strand already found touching the trail this step is not tested again.
+    Test test{&tree, nullptr, &identity, step, &overlaps};
+    for (const Segment& g : segments) {
+      test.segment = &g;
+      tree.Query(&test, g.box);
+    }
+    ++step;
   };
   for (int i = 0; i < 200; ++i) one_step();
   std::int64_t steps = 0;

@@ -1,7 +1,5 @@
 #include "platform/Collider2D.hpp"
 
-#include <box2d/box2d.h>
-
 #include "platform/GameObject.hpp"
 #include "platform/Fields.hpp"
 #include "platform/Physics2D.hpp"
@@ -28,30 +26,23 @@ bool Collider2D::compare_tag(std::string_view t) const { return gameObject().com
 
 bool Collider2D::contains(Vec2 p) const {
   if (!m_live || m_kind == Kind::Edge) return false;
-  for (const b2Fixture* f : m_fixtures)
-    if (f->TestPoint(b2Vec2(p.x, p.y))) return true;
+  // Shapes are placed in world coordinates.
+  const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+  for (std::size_t i = 0; i < m_parts.size(); ++i)
+    if (shape(i).TestPoint(identity, b2Vec2(p.x, p.y))) return true;
   return false;
 }
 
 Vec3 Collider2D::world_center() const {
-  if (!m_live || m_fixtures.empty()) return node().position();
-  b2AABB box = m_fixtures.front()->GetAABB(0);
-  for (const b2Fixture* f : m_fixtures) box.Combine(f->GetAABB(0));
-  const b2Vec2 c = box.GetCenter();
-  return Vec3(c.x, c.y, m_worldZ);
+  Vec2 lo, hi;
+  if (!world_bounds(lo, hi)) return node().position();
+  return Vec3((lo + hi) * 0.5f, m_worldZ);
 }
 
 bool Collider2D::world_bounds(Vec2& min, Vec2& max) const {
-  if (!m_live || m_fixtures.empty()) return false;
-  // Shapes are placed in world space on a body at the origin.
-  const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-  b2AABB box;
-  m_fixtures.front()->GetShape()->ComputeAABB(&box, identity, 0);
-  for (const b2Fixture* f : m_fixtures) {
-    b2AABB one;
-    f->GetShape()->ComputeAABB(&one, identity, 0);
-    box.Combine(one);
-  }
+  if (!m_live || m_parts.empty()) return false;
+  b2AABB box = m_parts.front().box;
+  for (const Part& p : m_parts) box.Combine(p.box);
   min = Vec2(box.lowerBound.x, box.lowerBound.y);
   max = Vec2(box.upperBound.x, box.upperBound.y);
   return true;

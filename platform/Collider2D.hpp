@@ -1,4 +1,10 @@
 #pragma once
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -6,9 +12,6 @@
 
 #include "platform/Component.hpp"
 #include "platform/Math.hpp"
-
-class b2Body;
-class b2Fixture;
 
 namespace eng {
 
@@ -56,7 +59,7 @@ class Collider2D : public Component {
   void Describe(Fields& f) override;
 
  protected:
-  enum class Kind { Box, Circle, Edge };
+  enum class Kind : std::uint8_t { Box, Circle, Edge };
   explicit Collider2D(Kind kind);
   // Marks the shape parameters as changed (the next placement rebuilds).
   void shape_changed() { ++m_shapeVersion; }
@@ -64,21 +67,37 @@ class Collider2D : public Component {
  private:
   friend class Physics2D;
 
+  // One placed shape: its tight world box and its leaf in the physics tree.
+  struct Part {
+    b2AABB box;
+    int proxy = -1;  // -1 while the collider is out of physics
+  };
+  // Shape `i` as placed, in world coordinates (one for a box or a circle,
+  // one per segment for an edge).
+  const b2Shape& shape(std::size_t i) const {
+    if (m_kind == Kind::Edge) return m_edges[i];
+    if (m_kind == Kind::Box) return m_polygon;
+    return m_circle;
+  }
+
+  // What every step reads comes first, side by side.
   Kind m_kind;
-  Physics2D* m_physics = nullptr;
-  b2Body* m_body = nullptr;
-  std::vector<b2Fixture*> m_fixtures;
-  std::uint64_t m_serial = 0;
+  bool m_enabled = true;
+  bool m_isTrigger = false;
+  bool m_live = false;      // taking part (its parts in the tree, with a valid shape)
+  bool m_hasShape = false;  // the last build gave a usable shape
+  std::uint64_t m_placedStamp = 0;  // Node::stamp() at the last placement (0: place again)
   std::uint64_t m_shapeVersion = 1;
   std::uint64_t m_builtVersion = 0;
   std::uint64_t m_hitStamp = 0;
-  Mat4 m_builtMatrix{0.0f};
-  std::uint64_t m_placedStamp = 0;  // Node::stamp() at the last placement (0: place again)
+  std::uint64_t m_serial = 0;
+  std::vector<Part> m_parts;  // one per shape
+  Physics2D* m_physics = nullptr;
   float m_worldZ = 0.0f;
-  bool m_enabled = true;
-  bool m_isTrigger = false;
-  bool m_live = false;      // taking part (body enabled with a valid shape)
-  bool m_hasShape = false;  // the last build gave a usable shape
+  Mat4 m_builtMatrix{0.0f};
+  b2PolygonShape m_polygon;
+  b2CircleShape m_circle;
+  std::vector<b2EdgeShape> m_edges;
 };
 
 }  // namespace eng

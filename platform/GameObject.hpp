@@ -85,12 +85,13 @@ class GameObject {
   std::string m_name;
   std::string m_tag = "Untagged";
   ObjectId m_id;
-  Node m_node;
-  std::vector<std::unique_ptr<Component>> m_components;
+  // The flags the physics step reads for every collider sit beside the node.
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
   bool m_survives = false;
   bool m_destroying = false;
+  Node m_node;
+  std::vector<std::unique_ptr<Component>> m_components;
 };
 
 ObjectId handle_id(const GameObject& o);

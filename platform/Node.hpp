@@ -74,15 +74,15 @@ class Node {
   friend class World;
   void detach_child(Node* child);
   void moved() { m_moved = ++s_stamp; }
+  static inline std::uint64_t s_stamp = 0;
 
   GameObject* m_object;
   Node* m_parent = nullptr;
+  std::uint64_t m_moved = ++s_stamp;  // beside m_parent: moved_since reads both
   std::vector<Node*> m_children;
   Vec3 m_localPos{0.0f};
   Quat m_localRot{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 m_localScale{1.0f};
-  static inline std::uint64_t s_stamp = 0;
-  std::uint64_t m_moved = ++s_stamp;
 };
 
 ObjectId handle_id(const Node& n);

@@ -1,6 +1,7 @@
 #include "platform/Physics2D.hpp"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_common.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,11 @@ bool finite(const Mat4& m) {
   return true;
 }
 
+// A point of the z = 0 plane through `m`, in x and y (what m * (x, y, 0, 1)
+// gives, without the rows and columns that do not count).
 b2Vec2 to_b2(const Mat4& m, float x, float y) {
-  const glm::vec4 w = m * glm::vec4(x, y, 0.0f, 1.0f);
-  return b2Vec2(w.x, w.y);
+  return b2Vec2((m[0][0] * x + m[1][0] * y) + m[3][0], (m[0][1] * x + m[1][1] * y) + m[3][1]);
 }
-
-Collider2D* owner_of(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 
 bool has_pointer_handler(const GameObject& o) {
   for (const auto& c : o.components())
@@ -43,18 +43,6 @@ bool has_pointer_handler(const GameObject& o) {
   return false;
 }
 
-// Collects every fixture whose broadphase box meets the query box.
-class Collect : public b2QueryCallback {
- public:
-  explicit Collect(std::vector<b2Fixture*>& out) : m_out(out) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    m_out.push_back(fixture);
-    return true;
-  }
-
- private:
-  std::vector<b2Fixture*>& m_out;
-};
 
 const b2Transform kIdentity = [] {
   b2Transform t;
@@ -64,9 +52,20 @@ const b2Transform kIdentity = [] {
 
 }  // namespace
 
-Physics2D::Physics2D(World& world) : m_world(world), m_b2(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
-  m_b2->SetAllowSleeping(false);
+struct Physics2D::Gather {
+  const std::vector<Leaf>& leaves;
+  std::vector<int>& out;
+  b2AABB box;
+  bool QueryCallback(int id) {
+    if (b2TestOverlap(leaves[static_cast<std::size_t>(id)].box, box)) out.push_back(id);
+    return true;
+  }
+};
+
+Physics2D::Physics2D(World& world) : m_world(world) {
   m_colliders.reserve(512);
+  m_triggers.reserve(64);
+  m_leaves.reserve(512);
   m_pairs.reserve(256);
   m_found.reserve(256);
   m_exits.reserve(256);
@@ -77,8 +76,7 @@ Physics2D::Physics2D(World& world) : m_world(world), m_b2(std::make_unique<b2Wor
 Physics2D::~Physics2D() {
   for (Collider2D* c : m_colliders) {
     c->m_physics = nullptr;
-    c->m_body = nullptr;
-    c->m_fixtures.clear();
+    for (Collider2D::Part& part : c->m_parts) part.proxy = -1;
     c->m_live = false;
   }
   for (BoxCollider3D* b : m_boxes3d) b->m_physics = nullptr;
@@ -109,8 +107,9 @@ void Physics2D::remove(Collider2D& c) {
     if (p.a == &c || p.b == &c) p.alive = false;
   // While callbacks run the pair list keeps its size; dead pairs go at the next step.
   if (!m_dispatching) std::erase_if(m_pairs, [](const Pair& p) { return !p.alive; });
-  release_body(c);
+  release(c);
   std::erase(m_colliders, &c);
+  std::erase(m_triggers, &c);
   c.m_physics = nullptr;
 }
 
@@ -137,11 +136,8 @@ void Physics2D::remove(BoxCollider3D& c) {
   c.m_physics = nullptr;
 }
 
-void Physics2D::release_body(Collider2D& c) {
-  if (c.m_body) m_b2->DestroyBody(c.m_body);
-  c.m_body = nullptr;
-  c.m_fixtures.clear();
-  c.m_live = false;
+void Physics2D::release(Collider2D& c) {
+  set_live(c, false);
   c.m_hasShape = false;
   c.m_builtVersion = 0;
   c.m_placedStamp = 0;
@@ -157,8 +153,9 @@ void Physics2D::on_destroy(GameObject& object) {
     if (auto* c = dynamic_cast<Collider2D*>(comp.get())) {
       if (c->m_physics != this) continue;
       end_pairs(*c);
-      release_body(*c);
+      release(*c);
       std::erase(m_colliders, c);
+      std::erase(m_triggers, c);
       c->m_physics = nullptr;
     } else if (auto* b = dynamic_cast<BoxCollider3D*>(comp.get())) {
       if (b->m_physics == this) remove(*b);
@@ -178,11 +175,49 @@ void Physics2D::warn_non_finite(const GameObject& object) {
 void Physics2D::set_live(Collider2D& c, bool live) {
   if (c.m_live == live) return;
   c.m_live = live;
-  if (c.m_body) c.m_body->SetEnabled(live);
+  for (std::size_t i = 0; i < c.m_parts.size(); ++i) {
+    Collider2D::Part& part = c.m_parts[i];
+    if (live && part.proxy < 0) {
+      insert(c, i);
+    } else if (!live && part.proxy >= 0) {
+      m_tree.DestroyProxy(part.proxy);
+      part.proxy = -1;
+    }
+  }
+}
+
+void Physics2D::insert(Collider2D& c, std::size_t i) {
+  Collider2D::Part& part = c.m_parts[i];
+  part.proxy = m_tree.CreateProxy(part.box, &c);
+  const auto id = static_cast<std::size_t>(part.proxy);
+  if (id >= m_leaves.size()) m_leaves.resize(id + 1);
+  m_leaves[id] = Leaf{part.box, &c, i};
+}
+
+// The parts of a collider in the tree were rebuilt: their leaves follow
+// (a leaf is only reinserted once its shape leaves the leaf's margin).
+void Physics2D::refresh(Collider2D& c) {
+  for (std::size_t i = 0; i < c.m_parts.size(); ++i) {
+    const Collider2D::Part& part = c.m_parts[i];
+    if (part.proxy < 0) {
+      insert(c, i);
+    } else {
+      m_leaves[static_cast<std::size_t>(part.proxy)].box = part.box;
+      m_tree.MoveProxy(part.proxy, part.box, b2Vec2(0.0f, 0.0f));
+    }
+  }
 }
 
 void Physics2D::sync() {
-  for (Collider2D* c : m_colliders) place(*c);
+  m_triggers.clear();
+  for (Collider2D* c : m_colliders) {
+    // The common case, read without a call: in physics, and nothing changed.
+    const GameObject& o = c->gameObject();
+    if (!(c->m_live && c->m_enabled && o.active_in_hierarchy() && !o.destroying() && c->m_placedStamp != 0 &&
+          c->m_shapeVersion == c->m_builtVersion && !o.node().moved_since(c->m_placedStamp)))
+      place(*c);
+    if (c->m_live && c->m_isTrigger) m_triggers.push_back(c);
+  }
 }
 
 void Physics2D::place(Collider2D& c) {
@@ -192,53 +227,30 @@ void Physics2D::place(Collider2D& c) {
     return;
   }
   // Nothing moved and the shape is as built: the placement stands.
-  if (c.m_placedStamp != 0 && c.m_shapeVersion == c.m_builtVersion && !c.node().moved_since(c.m_placedStamp)) {
+  if (c.m_placedStamp != 0 && c.m_shapeVersion == c.m_builtVersion && !o.node().moved_since(c.m_placedStamp)) {
     set_live(c, c.m_hasShape);
     return;
   }
-  const Mat4 m = c.node().local_to_world();
+  const Mat4 m = o.node().local_to_world();
   if (!finite(m)) {
     warn_non_finite(o);
     set_live(c, false);
     c.m_placedStamp = 0;
     return;
   }
-  if (!c.m_body) {
-    b2BodyDef def;
-    def.type = b2_dynamicBody;  // sensors report only on dynamic bodies
-    def.gravityScale = 0.0f;
-    def.allowSleep = false;
-    def.enabled = false;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-    c.m_body = m_b2->CreateBody(&def);
-    c.m_live = false;
-  }
   if (m != c.m_builtMatrix || c.m_shapeVersion != c.m_builtVersion) {
     c.m_builtMatrix = m;
     c.m_builtVersion = c.m_shapeVersion;
     c.m_worldZ = m[3][2];
     c.m_hasShape = build(c, m);
-    // Shapes were rewritten in place: refresh the broadphase boxes.
-    if (c.m_hasShape && c.m_body->IsEnabled()) c.m_body->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+    // Shapes were rewritten in place: their leaves follow.
+    if (c.m_hasShape && c.m_live) refresh(c);
   }
   c.m_placedStamp = Node::stamp();
   set_live(c, c.m_hasShape);
 }
 
 bool Physics2D::build(Collider2D& c, const Mat4& m) {
-  b2Body* body = c.m_body;
-  auto single = [&](const b2Shape& prototype) -> b2Shape* {
-    if (c.m_fixtures.empty()) {
-      b2FixtureDef def;
-      def.shape = &prototype;
-      def.isSensor = true;
-      def.density = 0.0f;
-      def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-      c.m_fixtures.push_back(body->CreateFixture(&def));
-    }
-    return c.m_fixtures.front()->GetShape();
-  };
-
   switch (c.m_kind) {
     case Collider2D::Kind::Box: {
       const auto& box = static_cast<const BoxCollider2D&>(c);
@@ -248,20 +260,20 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
       const float area = b2Cross(v[1] - v[0], v[3] - v[0]);
       if (!(std::fabs(area) > kMinArea)) return false;
       if (area < 0.0f) std::swap(v[1], v[3]);  // mirrored: keep counter-clockwise order
-      b2PolygonShape proto;
-      proto.SetAsBox(0.5f, 0.5f);
-      auto* poly = static_cast<b2PolygonShape*>(single(proto));
-      poly->m_count = 4;
-      poly->m_radius = 0.0f;
+      b2PolygonShape& poly = c.m_polygon;
+      poly.m_count = 4;
+      poly.m_radius = 0.0f;
       b2Vec2 centroid(0.0f, 0.0f);
       for (int i = 0; i < 4; ++i) {
-        poly->m_vertices[i] = v[i];
+        poly.m_vertices[i] = v[i];
         b2Vec2 e = v[(i + 1) % 4] - v[i];
         e.Normalize();
-        poly->m_normals[i] = b2Vec2(e.y, -e.x);
+        poly.m_normals[i] = b2Vec2(e.y, -e.x);
         centroid += 0.25f * v[i];
       }
-      poly->m_centroid = centroid;
+      poly.m_centroid = centroid;
+      c.m_parts.resize(1);
+      poly.ComputeAABB(&c.m_parts[0].box, kIdentity, 0);
       return true;
     }
     case Collider2D::Kind::Circle: {
@@ -269,11 +281,10 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
       const float s = std::max(glm::length(Vec2(m[0])), glm::length(Vec2(m[1])));
       const float r = std::fabs(circle.radius()) * s;
       if (!(r > kMinRadius)) return false;
-      b2CircleShape proto;
-      proto.m_radius = 1.0f;
-      auto* shape = static_cast<b2CircleShape*>(single(proto));
-      shape->m_p = to_b2(m, circle.offset().x, circle.offset().y);
-      shape->m_radius = r;
+      c.m_circle.m_p = to_b2(m, circle.offset().x, circle.offset().y);
+      c.m_circle.m_radius = r;
+      c.m_parts.resize(1);
+      c.m_circle.ComputeAABB(&c.m_parts[0].box, kIdentity, 0);
       return true;
     }
     case Collider2D::Kind::Edge: {
@@ -289,27 +300,27 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
         m_scratch.push_back(w.x);
         m_scratch.push_back(w.y);
       }
-      const int segments = static_cast<int>(m_scratch.size() / 2) - 1;
-      if (segments < 1) return false;
-      while (static_cast<int>(c.m_fixtures.size()) > segments) {
-        body->DestroyFixture(c.m_fixtures.back());
-        c.m_fixtures.pop_back();
+      const std::size_t points = m_scratch.size() / 2;
+      if (points < 2) return false;
+      const std::size_t segments = points - 1;
+      for (std::size_t i = segments; i < c.m_parts.size(); ++i) {
+        if (c.m_parts[i].proxy >= 0) m_tree.DestroyProxy(c.m_parts[i].proxy);
       }
-      if (static_cast<int>(c.m_fixtures.size()) < segments) {
-        b2EdgeShape proto;
-        proto.SetTwoSided(b2Vec2(0.0f, 0.0f), b2Vec2(1.0f, 0.0f));
-        b2FixtureDef def;
-        def.shape = &proto;
-        def.isSensor = true;
-        def.density = 0.0f;
-        def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-        while (static_cast<int>(c.m_fixtures.size()) < segments) c.m_fixtures.push_back(body->CreateFixture(&def));
-      }
-      for (int i = 0; i < segments; ++i) {
-        auto* shape = static_cast<b2EdgeShape*>(c.m_fixtures[static_cast<std::size_t>(i)]->GetShape());
-        const std::size_t k = static_cast<std::size_t>(i) * 2;
-        shape->SetTwoSided(b2Vec2(m_scratch[k], m_scratch[k + 1]), b2Vec2(m_scratch[k + 2], m_scratch[k + 3]));
-        shape->m_radius = 0.0f;
+      c.m_parts.resize(segments);
+      c.m_edges.resize(segments);
+      for (std::size_t i = 0; i < segments; ++i) {
+        // A two-sided segment without skin (what SetTwoSided and ComputeAABB
+        // give with a zero radius, written out: this runs for every segment
+        // of a moving stroke).
+        b2EdgeShape& shape = c.m_edges[i];
+        const std::size_t k = i * 2;
+        const b2Vec2 a(m_scratch[k], m_scratch[k + 1]), b(m_scratch[k + 2], m_scratch[k + 3]);
+        shape.m_vertex1 = a;
+        shape.m_vertex2 = b;
+        shape.m_oneSided = false;
+        shape.m_radius = 0.0f;
+        c.m_parts[i].box.lowerBound = b2Min(a, b);
+        c.m_parts[i].box.upperBound = b2Max(a, b);
       }
       return true;
     }
@@ -320,34 +331,48 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
 // ---------------------------------------------------------------------------
 // The step.
 
-bool Physics2D::tests_pair(Collider2D&, b2Fixture* f, Collider2D&, b2Fixture* g) const {
-  if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0))) return false;
-  return b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, kIdentity, kIdentity);
+inline bool Physics2D::touching(const Collider2D& a, std::size_t i, const Collider2D& b, std::size_t j) {
+  return b2TestOverlap(&a.shape(i), 0, &b.shape(j), 0, kIdentity, kIdentity);
+}
+
+struct Physics2D::Scan {
+  Physics2D& physics;
+  Collider2D& trigger;
+  std::size_t part;
+  b2AABB box;  // the part's tight box
+  std::uint64_t stamp;
+  bool QueryCallback(int id) {
+    // Most leaves the tree offers are the trigger's own or near but apart:
+    // turned away here, from the copy of their box, before anything else is read.
+    const Leaf& leaf = physics.m_leaves[static_cast<std::size_t>(id)];
+    if (leaf.collider != &trigger && b2TestOverlap(leaf.box, box)) physics.consider(trigger, part, stamp, leaf);
+    return true;
+  }
+};
+
+// A leaf of another collider met part `i` of trigger `t` in the tree: a pair
+// when the shapes touch (each partner once per trigger and step: `stamp`).
+void Physics2D::consider(Collider2D& t, std::size_t i, std::uint64_t stamp, const Leaf& leaf) {
+  Collider2D* o = leaf.collider;
+  if (o->m_hitStamp == stamp || !o->m_live) return;
+  // A trigger pair is found from its earlier collider.
+  if (o->m_isTrigger && o->m_serial < t.m_serial) return;
+  if (t.m_kind == Collider2D::Kind::Edge && o->m_kind == Collider2D::Kind::Edge) return;
+  if (&o->gameObject() == &t.gameObject()) return;
+  if (!touching(t, i, *o, leaf.part)) return;
+  o->m_hitStamp = stamp;
+  Collider2D* a = t.m_serial < o->m_serial ? &t : o;
+  Collider2D* b = a == &t ? o : &t;
+  m_found.push_back(Pair{a, b, a->m_serial, b->m_serial, true, false, false});
 }
 
 void Physics2D::find_pairs() {
   m_found.clear();
-  Collect collect(m_candidates);
-  for (Collider2D* t : m_colliders) {
-    if (!t->m_live || !t->m_isTrigger) continue;
-    const std::uint64_t stamp = ++m_stamp;
-    const GameObject* tObject = &t->gameObject();
-    for (b2Fixture* f : t->m_fixtures) {
-      m_candidates.clear();
-      m_b2->QueryAABB(&collect, f->GetAABB(0));
-      for (b2Fixture* g : m_candidates) {
-        Collider2D* o = owner_of(g);
-        if (o == t || o->m_hitStamp == stamp || !o->m_live) continue;
-        // A trigger pair is found from its earlier collider.
-        if (o->m_isTrigger && o->m_serial < t->m_serial) continue;
-        if (t->m_kind == Collider2D::Kind::Edge && o->m_kind == Collider2D::Kind::Edge) continue;
-        if (&o->gameObject() == tObject) continue;
-        if (!tests_pair(*t, f, *o, g)) continue;
-        o->m_hitStamp = stamp;
-        Collider2D* a = t->m_serial < o->m_serial ? t : o;
-        Collider2D* b = a == t ? o : t;
-        m_found.push_back(Pair{a, b, a->m_serial, b->m_serial, true, false, false});
-      }
+  for (Collider2D* t : m_triggers) {
+    Scan scan{*this, *t, 0, b2AABB(), ++m_stamp};
+    for (; scan.part < t->m_parts.size(); ++scan.part) {
+      scan.box = t->m_parts[scan.part].box;
+      m_tree.Query(&scan, scan.box);
     }
   }
   auto less = [](const Pair& x, const Pair& y) { return x.sa != y.sa ? x.sa < y.sa : x.sb < y.sb; };
@@ -452,16 +477,17 @@ Collider2D* Physics2D::pick(Vec2 point, bool needHandler, std::string_view tag) 
   box.lowerBound = p;
   box.upperBound = p;
   m_candidates.clear();
-  Collect collect(m_candidates);
-  m_b2->QueryAABB(&collect, box);
+  Gather gather{m_leaves, m_candidates, box};
+  m_tree.Query(&gather, box);
   Collider2D* best = nullptr;
-  for (b2Fixture* f : m_candidates) {
-    Collider2D* c = owner_of(f);
+  for (int id : m_candidates) {
+    const Leaf& leaf = m_leaves[static_cast<std::size_t>(id)];
+    Collider2D* c = leaf.collider;
     if (!c->m_live || c->m_kind == Collider2D::Kind::Edge) continue;
     if (!tag.empty() && !c->compare_tag(tag)) continue;
     if (best && (c->m_worldZ > best->m_worldZ || (c->m_worldZ == best->m_worldZ && c->m_serial < best->m_serial)))
       continue;
-    if (!f->TestPoint(p)) continue;
+    if (!c->shape(leaf.part).TestPoint(kIdentity, p)) continue;
     if (needHandler && !has_pointer_handler(c->gameObject())) continue;
     best = c;
   }

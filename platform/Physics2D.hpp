@@ -1,15 +1,14 @@
 #pragma once
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
-
-class b2World;
-class b2Fixture;
 
 namespace eng {
 
@@ -30,12 +29,13 @@ struct RaycastHit3D {
 // 2D colliders, triggers and pointer events on colliders, and the 3D boxes
 // of the ray test.
 //
-// Every 2D collider is a sensor fixture on its own body in a Box2D world
-// without gravity. The world is never stepped: before each step and query the
-// colliders are placed from their nodes (shapes in world coordinates, so a
-// scaled, rotated or sheared node gives the matching parallelogram), the
-// broadphase gives candidate pairs near every trigger, and each candidate is
-// tested exactly (shapes without Box2D's skin). A pair reports when at least
+// Every 2D collider is one or more Box2D shapes in world coordinates, each a
+// leaf of one Box2D dynamic tree (the broad phase; nothing is simulated).
+// Before each step and query the colliders are placed from their nodes (so a
+// scaled, rotated or sheared node gives the matching parallelogram; a
+// collider whose node and parents did not change keeps its placement), the
+// tree gives candidates near every trigger, and each candidate is tested
+// exactly (shapes without Box2D's skin). A pair reports when at least
 // one of its colliders is a trigger; two colliders of one object, and two
 // edges, never pair. Callbacks run in a fixed order: exits, then enters, then
 // stays, each in the creation order of the pairs' colliders (the earlier
@@ -109,22 +109,40 @@ class Physics2D {
   void place(Collider2D& c);
   bool build(Collider2D& c, const Mat4& m);
   void set_live(Collider2D& c, bool live);
-  void release_body(Collider2D& c);
+  void insert(Collider2D& c, std::size_t part);
+  void release(Collider2D& c);
   void find_pairs();
   void end_pairs(Collider2D& c);
   void deliver(Collider2D& self, Collider2D& other, Callback cb);
   Collider2D* pick(Vec2 point, bool needHandler, std::string_view tag = {});
-  bool tests_pair(Collider2D& t, b2Fixture* f, Collider2D& o, b2Fixture* g) const;
+  // Exact overlap of part `i` of `a` and part `j` of `b` (their boxes meet).
+  static bool touching(const Collider2D& a, std::size_t i, const Collider2D& b, std::size_t j);
+  void refresh(Collider2D& c);
+  // The collider and shape of a tree leaf, with the shape's tight box (a
+  // copy kept beside the tree, so most candidates are turned away without
+  // reading their collider).
+  struct Leaf {
+    b2AABB box;
+    Collider2D* collider = nullptr;
+    std::size_t part = 0;
+  };
+  // Collects the leaves whose tight box meets the query box.
+  struct Gather;
+  // Meets every leaf near one part of a trigger, in the tree's own walk.
+  struct Scan;
+  void consider(Collider2D& t, std::size_t part, std::uint64_t stamp, const Leaf& leaf);
 
   World& m_world;
   double m_accumulator = 0.0;
-  std::unique_ptr<b2World> m_b2;
+  b2DynamicTree m_tree;
+  std::vector<Leaf> m_leaves;  // by tree proxy id
   std::vector<Collider2D*> m_colliders;  // creation order
+  std::vector<Collider2D*> m_triggers;   // the live triggers, as the last sync found them
   std::vector<BoxCollider3D*> m_boxes3d;  // creation order
   std::vector<Pair> m_pairs;              // sorted by (sa, sb)
   std::vector<Pair> m_found;
   std::vector<Pair> m_exits;
-  std::vector<b2Fixture*> m_candidates;
+  std::vector<int> m_candidates;  // tree proxy ids
   std::vector<float> m_scratch;  // edge points in world units (x, y pairs)
   std::vector<ObjectId> m_warned;
   Ref<Collider2D> m_pressed;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -275,4 +277,42 @@ TEST(PhysicsTriggers, DestroyingThePartnerInsideACallbackIsSafe) {
   w.step(Physics2D::kFixedStep);
   EXPECT_EQ(destroyer.stays, 4);
   EXPECT_EQ(w.physics().pair_count(), 0);
+}
+
+// Hours of strokes: a trigger that sweeps every step and a collider switched
+// on and off keep the heap where it was once warmed up (nothing piles up per
+// move in the broad phase).
+TEST(PhysicsTriggers, AStrokeSessionKeepsTheHeapFlat) {
+#if defined(FRIZZLE_SANITIZED) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
+#endif
+  World w;
+  auto& tool = w.create("Tool");
+  auto& edge = tool.add<EdgeCollider2D>();
+  edge.set_trigger(true);
+  for (int i = 0; i < 20; ++i) {
+    auto& s = w.create("Strand" + std::to_string(i));
+    s.node().set_position(Vec3(-1.0f + 0.1f * static_cast<float>(i), 0.0f, 0.0f));
+    s.add<BoxCollider2D>(Vec2(0.05f, 1.0f));
+  }
+  auto& blink = w.create("Blink").add<CircleCollider2D>(0.2f);
+  std::vector<Vec2> pts(9);
+  auto run = [&](int from, int steps) {
+    for (int k = from; k < from + steps; ++k) {
+      const float x = 1.5f * std::sin(static_cast<float>(k) * 0.07f);
+      for (std::size_t i = 0; i < pts.size(); ++i)
+        pts[i] = Vec2(x + 0.05f * static_cast<float>(i % 2), -1.0f + 0.25f * static_cast<float>(i));
+      edge.set_points(pts);
+      blink.set_enabled(k % 2 == 0);
+      w.physics().fixed_step();
+    }
+  };
+  auto heap = [] {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;  // small blocks and mapped ones
+  };
+  run(0, 1000);
+  const std::size_t before = heap();
+  run(1000, 20000);
+  EXPECT_EQ(heap(), before);
 }
