@@ -243,6 +243,7 @@ void Physics2D::place(Collider2D& c) {
     c.m_builtVersion = c.m_shapeVersion;
     c.m_worldZ = m[3][2];
     c.m_hasShape = build(c, m);
+    ++m_rebuilds;
     // Shapes were rewritten in place: their leaves follow.
     if (c.m_hasShape && c.m_live) refresh(c);
   }

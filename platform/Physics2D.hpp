@@ -81,6 +81,9 @@ class Physics2D {
   Collider2D* pressed() const { return m_pressed.get(); }
   // Pairs overlapping after the last step.
   int pair_count() const;
+  // Collider shapes rebuilt from their nodes so far. A collider is rebuilt
+  // only when its node or a node above it changed, or its shape did.
+  std::uint64_t rebuilds() const { return m_rebuilds; }
   bool overlapping(const Collider2D& a, const Collider2D& b) const;
 
   // --- used by the colliders -------------------------------------------------
@@ -148,6 +151,7 @@ class Physics2D {
   Ref<Collider2D> m_pressed;
   std::uint64_t m_nextSerial = 1;
   std::uint64_t m_stamp = 0;
+  std::uint64_t m_rebuilds = 0;
   bool m_dispatching = false;
 };
 

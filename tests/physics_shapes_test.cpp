@@ -227,3 +227,81 @@ TEST(PhysicsShapes, AColliderFollowsEveryChangeAboveItAndOnlyThen) {
     EXPECT_FALSE(box.contains(c.outside));
   }
 }
+
+// The step rebuilds only the colliders whose node (or a node above) or shape
+// changed; the others keep their shapes, and switching a collider or its
+// object off and on again brings it back without a rebuild.
+TEST(PhysicsShapes, OnlyChangedCollidersAreRebuilt) {
+  World w;
+  auto& head = w.create("Head");
+  auto& left = w.create("Left", &head);
+  auto& right = w.create("Right", &head);
+  right.node().set_position(Vec3(2.0f, 0.0f, 0.0f));
+  auto& lone = w.create("Lone");
+  lone.node().set_position(Vec3(-3.0f, 0.0f, 0.0f));
+  auto& l = left.add<BoxCollider2D>(Vec2(0.5f));
+  auto& r = right.add<BoxCollider2D>(Vec2(0.5f));
+  auto& c = lone.add<CircleCollider2D>(0.25f);
+  Physics2D& ph = w.physics();
+  ph.fixed_step();
+  ASSERT_EQ(ph.rebuilds(), 3u);
+
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    std::uint64_t rebuilt;
+    Vec2 inside;  // a point each case leaves inside `l`
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, 0, {0.0f, 0.0f}},
+      {"one node moved", [&] { left.node().set_position(Vec3(0.0f, 1.0f, 0.0f)); }, 1, {0.0f, 1.0f}},
+      {"moved back to where it was", [&] { left.node().set_position(Vec3(0.0f, 0.0f, 0.0f)); }, 1, {0.0f, 0.0f}},
+      {"the parent of two moved", [&] { head.node().set_position(Vec3(0.0f, 1.0f, 0.0f)); }, 2, {0.0f, 1.0f}},
+      {"one shape changed", [&] { c.set_radius(0.5f); }, 1, {0.0f, 1.0f}},
+      {"switched off and on", [&] { l.set_enabled(false); l.set_enabled(true); }, 0, {0.0f, 1.0f}},
+      {"object off and on", [&] { lone.set_active(false); ph.fixed_step(); lone.set_active(true); }, 0, {0.0f, 1.0f}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const std::uint64_t before = ph.rebuilds();
+    k.apply();
+    ph.fixed_step();
+    EXPECT_EQ(ph.rebuilds() - before, k.rebuilt);
+    EXPECT_TRUE(l.contains(k.inside));
+    EXPECT_TRUE(r.in_physics());
+    EXPECT_TRUE(c.in_physics());
+    EXPECT_TRUE(ph.overlap_point(Vec2(-3.0f, 0.0f)) == &c);
+  }
+}
+
+// A stroke that grows, shrinks, empties and grows again while a strand sits
+// under its later segments: the overlap follows the segments there are.
+TEST(PhysicsShapes, AnEdgeGrowingAndShrinkingKeepsItsSegmentsInStep) {
+  World w;
+  auto& tool = w.create("Tool");
+  auto& e = tool.add<EdgeCollider2D>();
+  e.set_trigger(true);
+  auto& strand = w.create("Strand");
+  strand.node().set_position(Vec3(3.0f, 0.0f, 0.0f));
+  auto& box = strand.add<BoxCollider2D>(Vec2(0.4f, 2.0f));
+  struct Case {
+    int points;  // along x = 0, 1, 2, ...
+    bool live, touching;
+  };
+  const Case cases[] = {{2, true, false}, {5, true, true}, {3, true, false}, {0, false, false},
+                        {1, false, false}, {6, true, true}, {4, true, true}, {2, true, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.points);
+    std::vector<Vec2> pts;
+    for (int i = 0; i < k.points; ++i) pts.push_back(Vec2(static_cast<float>(i), 0.0f));
+    e.set_points(pts);
+    w.physics().fixed_step();
+    EXPECT_EQ(e.in_physics(), k.live);
+    EXPECT_EQ(w.physics().overlapping(e, box), k.touching);
+    Vec2 lo, hi;
+    ASSERT_EQ(e.world_bounds(lo, hi), k.live);
+    if (k.live) {
+      EXPECT_FLOAT_EQ(hi.x, static_cast<float>(k.points - 1));
+    }
+  }
+}
