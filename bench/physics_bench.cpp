@@ -63,7 +63,8 @@ static void BM_PhysicsStep_Salon(benchmark::State& state) {
     edge.set_points(trail);
     ++step;
   };
-  auto one_step = [&] {
+  // Out of line in both benchmarks, so an instruction profile names one step.
+  auto one_step = [&]() __attribute__((noinline)) {
     move_trail();
     w.physics().fixed_step();
   };
@@ -146,7 +147,7 @@ static void BM_PhysicsStep_Salon_RawBox2D(benchmark::State& state) {
       return true;
     }
   };
-  auto one_step = [&] {
+  auto one_step = [&]() __attribute__((noinline)) {
     const float sweep = std::sin(static_cast<float>(step) * 0.05f) * 1.2f;
     for (int k = 0; k < 31; ++k) {
       const float t = static_cast<float>(k) / 30.0f;

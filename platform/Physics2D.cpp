@@ -70,7 +70,6 @@ Physics2D::Physics2D(World& world) : m_world(world) {
   m_found.reserve(256);
   m_exits.reserve(256);
   m_candidates.reserve(512);
-  m_scratch.reserve(256);
 }
 
 Physics2D::~Physics2D() {
@@ -213,7 +212,8 @@ void Physics2D::sync() {
   for (Collider2D* c : m_colliders) {
     // The common case, read without a call: in physics, and nothing changed.
     const GameObject& o = c->gameObject();
-    if (!(c->m_live && c->m_enabled && o.active_in_hierarchy() && !o.destroying() && c->m_placedStamp != 0 &&
+    // (A live collider has been placed: m_placedStamp is set.)
+    if (!(c->m_live && c->m_enabled && o.active_in_hierarchy() && !o.destroying() &&
           c->m_shapeVersion == c->m_builtVersion && !o.node().moved_since(c->m_placedStamp)))
       place(*c);
     if (c->m_live && c->m_isTrigger) m_triggers.push_back(c);
@@ -261,6 +261,12 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
       const float area = b2Cross(v[1] - v[0], v[3] - v[0]);
       if (!(std::fabs(area) > kMinArea)) return false;
       if (area < 0.0f) std::swap(v[1], v[3]);  // mirrored: keep counter-clockwise order
+      // Start where b2PolygonShape::Set starts its hull (largest x, then
+      // smallest y), so the shape is the one Box2D itself would make.
+      int first = 0;
+      for (int i = 1; i < 4; ++i)
+        if (v[i].x > v[first].x || (v[i].x == v[first].x && v[i].y < v[first].y)) first = i;
+      std::rotate(v, v + first, v + 4);
       b2PolygonShape& poly = c.m_polygon;
       poly.m_count = 4;
       poly.m_radius = 0.0f;
@@ -289,41 +295,36 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
       return true;
     }
     case Collider2D::Kind::Edge: {
-      const auto& edge = static_cast<const EdgeCollider2D&>(c);
-      m_scratch.clear();
-      for (const Vec2& p : edge.points()) {
-        const b2Vec2 w = to_b2(m, p.x, p.y);
-        const std::size_t n = m_scratch.size();
-        if (n >= 2) {
-          const b2Vec2 last(m_scratch[n - 2], m_scratch[n - 1]);
-          if (b2DistanceSquared(w, last) <= b2_linearSlop * b2_linearSlop) continue;
-        }
-        m_scratch.push_back(w.x);
-        m_scratch.push_back(w.y);
+      const std::vector<Vec2>& points = static_cast<const EdgeCollider2D&>(c).points();
+      if (points.size() < 2) return false;
+      // Room for every segment (parts past the end have no leaf yet).
+      const std::size_t most = points.size() - 1;
+      if (c.m_parts.size() < most) c.m_parts.resize(most);
+      if (c.m_edges.size() < most) c.m_edges.resize(most);
+      // One pass: each point closer than the slop to the last kept one is
+      // dropped; each kept point ends a two-sided segment without skin
+      // (SetTwoSided and ComputeAABB with a zero radius, written out: this
+      // runs for every segment of a moving stroke).
+      std::size_t segments = 0;
+      b2Vec2 last = to_b2(m, points[0].x, points[0].y);
+      for (std::size_t k = 1; k < points.size(); ++k) {
+        const b2Vec2 w = to_b2(m, points[k].x, points[k].y);
+        if (b2DistanceSquared(w, last) <= b2_linearSlop * b2_linearSlop) continue;
+        b2EdgeShape& shape = c.m_edges[segments];
+        shape.m_vertex1 = last;
+        shape.m_vertex2 = w;
+        shape.m_oneSided = false;
+        shape.m_radius = 0.0f;
+        c.m_parts[segments].box.lowerBound = b2Min(last, w);
+        c.m_parts[segments].box.upperBound = b2Max(last, w);
+        last = w;
+        ++segments;
       }
-      const std::size_t points = m_scratch.size() / 2;
-      if (points < 2) return false;
-      const std::size_t segments = points - 1;
       for (std::size_t i = segments; i < c.m_parts.size(); ++i) {
         if (c.m_parts[i].proxy >= 0) m_tree.DestroyProxy(c.m_parts[i].proxy);
       }
       c.m_parts.resize(segments);
-      c.m_edges.resize(segments);
-      for (std::size_t i = 0; i < segments; ++i) {
-        // A two-sided segment without skin (what SetTwoSided and ComputeAABB
-        // give with a zero radius, written out: this runs for every segment
-        // of a moving stroke).
-        b2EdgeShape& shape = c.m_edges[i];
-        const std::size_t k = i * 2;
-        const b2Vec2 a(m_scratch[k], m_scratch[k + 1]), b(m_scratch[k + 2], m_scratch[k + 3]);
-        shape.m_vertex1 = a;
-        shape.m_vertex2 = b;
-        shape.m_oneSided = false;
-        shape.m_radius = 0.0f;
-        c.m_parts[i].box.lowerBound = b2Min(a, b);
-        c.m_parts[i].box.upperBound = b2Max(a, b);
-      }
-      return true;
+      return segments > 0;
     }
   }
   return false;
@@ -353,7 +354,7 @@ struct Physics2D::Scan {
 
 // A leaf of another collider met part `i` of trigger `t` in the tree: a pair
 // when the shapes touch (each partner once per trigger and step: `stamp`).
-void Physics2D::consider(Collider2D& t, std::size_t i, std::uint64_t stamp, const Leaf& leaf) {
+inline void Physics2D::consider(Collider2D& t, std::size_t i, std::uint64_t stamp, const Leaf& leaf) {
   Collider2D* o = leaf.collider;
   if (o->m_hitStamp == stamp || !o->m_live) return;
   // A trigger pair is found from its earlier collider.

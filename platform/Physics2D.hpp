@@ -146,7 +146,6 @@ class Physics2D {
   std::vector<Pair> m_found;
   std::vector<Pair> m_exits;
   std::vector<int> m_candidates;  // tree proxy ids
-  std::vector<float> m_scratch;  // edge points in world units (x, y pairs)
   std::vector<ObjectId> m_warned;
   Ref<Collider2D> m_pressed;
   std::uint64_t m_nextSerial = 1;
