@@ -13,7 +13,8 @@ class CostReport {
  public:
   // Called first thing in main(): the time the steps are counted from.
   static void start();
-  // "frizzle: startup NAME after N ms" when the startup report is on.
+  // "frizzle: startup NAME after N ms (at S s)" when the startup report is
+  // on; S is the clock time in seconds since 1970.
   static void step(std::ostream& err, const char* name);
   // "frizzle: memory VmHWM ... VmRSS ..." (from /proc/self/status) when the
   // memory report is on.

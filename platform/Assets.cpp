@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Camera.hpp"
-#include "platform/Renderer.hpp"
 #include "platform/Report.hpp"
 #include "platform/WorkerPool.hpp"
 #include "platform/World.hpp"
@@ -90,8 +93,12 @@ float Assets::pixels_per_unit() const {
 
 void Assets::set_pixels_per_unit(float ppu) {
   if (ppu == m_ppu) return;
+  const float before = pixels_per_unit();
   m_ppu = ppu;
-  forget_rasters();
+  // Headless pages are laid out again from the start (so pictures do not
+  // depend on what was rasterised before the first one); a window keeps
+  // what is already made at this resolution.
+  if (m_keepPixels || ppu != before) forget_rasters();
 }
 
 void Assets::forget_rasters() {
@@ -144,14 +151,32 @@ namespace {
 constexpr int kPad = 2;
 }
 
-Assets::Page& Assets::new_page() {
+int Assets::rows_for(int w, int h) const {
+  // Shelf-pack this picture and the rest of the batch into an empty page.
+  Page trial;
+  trial.bottom = kPad;
+  int x = 0, y = 0;
+  if (!place(trial, w, h, x, y)) return kPageSize;
+  for (std::size_t k = m_placing + 1; k < m_order.size() && k < m_made.size(); ++k) {
+    const SDL_Surface* s = m_made[m_order[k]].surface;
+    if (s && !place(trial, s->w, s->h, x, y)) break;
+  }
+  const int rows = trial.bottom + kPad;
+  return std::clamp((rows + 63) / 64 * 64, kMinPageRows, kPageSize);
+}
+
+void Assets::renderer_gone(SDL_Renderer* renderer) {
+  if (renderer && renderer == m_pageRenderer) m_pageRenderer = nullptr;
+}
+
+Assets::Page& Assets::new_page(int w, int h) {
   Page p;
-  Renderer* window = Renderer::current();
-  if (!m_keepPixels && window && !window->headless()) {
-    // Straight onto the window's renderer: no page-sized buffer to clear and
-    // upload, and only the texels written take memory.
+  if (SDL_Renderer* on = page_renderer()) {
+    // Straight onto the window's renderer, only as tall as the pictures
+    // waiting for it need: no page-sized buffer to clear and upload.
+    p.height = rows_for(w, h);
     p.texture = std::make_unique<Texture2D>(0, 0);
-    p.texture->make_on_renderer(window->sdl(), kPageSize, kPageSize);
+    if (!p.texture->make_on_renderer(on, kPageSize, p.height)) p.texture->set_keep_pixels(false);
   } else {
     p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
     p.texture->set_keep_pixels(m_keepPixels);
@@ -162,8 +187,15 @@ Assets::Page& Assets::new_page() {
 }
 
 void Assets::reset_pages() {
+  // Pages only on the renderer go (nothing of theirs is worth keeping), and
+  // while pixels are not kept every page goes (new ones fit what comes);
+  // the others are cleared for reuse.
+  m_pages.erase(std::remove_if(m_pages.begin(), m_pages.end(),
+                               [this](const Page& p) { return !m_keepPixels || !p.texture->has_pixels(); }),
+                m_pages.end());
   for (Page& p : m_pages) {
-    p.texture->resize(kPageSize, kPageSize);  // clear, the pixels back on the CPU until uploaded
+    p.texture->resize(kPageSize, kPageSize);
+    p.height = kPageSize;
     p.shelves.clear();
     p.bottom = kPad;
   }
@@ -180,7 +212,7 @@ bool Assets::place(Page& page, int w, int h, int& x, int& y) {
       s.x += pw;
       return true;
     }
-  if (page.bottom + ph > kPageSize || kPad + pw > kPageSize) return false;
+  if (page.bottom + ph > page.height || kPad + pw > kPageSize) return false;
   page.shelves.push_back(Shelf{page.bottom, ph, kPad + pw});
   x = kPad;
   y = page.bottom;
@@ -199,7 +231,7 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
       break;
     }
   if (!target) {
-    target = &new_page();
+    target = &new_page(w, h);
     if (!place(*target, w, h, x, y)) return false;
   }
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
@@ -207,7 +239,7 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!argb) return false;
   Texture2D& t = *target->texture;
-  rect = PixelRect{x, kPageSize - (y + h), w, h};
+  rect = PixelRect{x, target->height - (y + h), w, h};
   SDL_LockSurface(argb);
   if (t.has_pixels()) {
     t.write(rect, static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4);
@@ -246,11 +278,23 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
     Made& m = m_made[i];
     m.surface = m_stale[i]->make_raster(ppu, cap, m.size, m.error);
   });
-  std::size_t i = 0;
+  // Placed in the order given, so headless pages (and pictures) come out
+  // as if each had been rasterised on first use; pages on a window's
+  // renderer take the tallest first, which packs their shelves tight.
+  m_order.resize(m_stale.size());
+  for (std::size_t k = 0; k < m_order.size(); ++k) m_order[k] = k;
+  if (page_renderer())
+    std::stable_sort(m_order.begin(), m_order.end(), [this](std::size_t a, std::size_t b) {
+      const SDL_Surface* sa = m_made[a].surface;
+      const SDL_Surface* sb = m_made[b].surface;
+      return (sa ? sa->h : 0) > (sb ? sb->h : 0);
+    });
   try {
-    for (; i < m_stale.size(); ++i) {
-      if (!m_made[i].surface)
-        throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + m_made[i].error + ")");
+    for (std::size_t i = 0; i < m_stale.size(); ++i)
+      if (!m_made[i].surface) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + m_made[i].error + ")");
+    for (std::size_t k = 0; k < m_order.size(); ++k) {
+      const std::size_t i = m_order[k];
+      m_placing = k;  // pages made now are sized for the pictures from here on
       SDL_Surface* s = std::exchange(m_made[i].surface, nullptr);
       m_stale[i]->place_raster(s, ppu, cap, m_made[i].size);
     }
@@ -261,6 +305,11 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
     throw;
   }
   m_made.clear();
+#if defined(__GLIBC__)
+  // The pictures were made and read on every core, each thread in its own
+  // malloc arena; what they freed would stay with the arenas.
+  malloc_trim(0);
+#endif
 }
 
 Assets::Usage Assets::usage() const {

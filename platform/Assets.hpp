@@ -10,6 +10,7 @@
 #include "platform/Sprite.hpp"
 
 struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace eng {
 
@@ -81,6 +82,13 @@ class Assets {
   // rasterised again on its next use.
   void set_keep_pixels(bool keep);
   bool keeps_pixels() const { return m_keepPixels; }
+  // While pixels are not kept, new pages and pictures of their own are made
+  // on this renderer alone (a window's), pages only as tall as the pictures
+  // waiting for them need. Null: on the CPU.
+  void set_page_renderer(SDL_Renderer* renderer) { m_pageRenderer = renderer; }
+  SDL_Renderer* page_renderer() const { return m_keepPixels ? nullptr : m_pageRenderer; }
+  // `renderer` is going away: nothing more is made on it.
+  void renderer_gone(SDL_Renderer* renderer);
   // A small opaque white area on the first page, for untextured quads.
   Texture2D* white(PixelRect& rect);
   std::size_t page_count() const { return m_pages.size(); }
@@ -107,11 +115,17 @@ class Assets {
     std::unique_ptr<Texture2D> texture;
     std::vector<Shelf> shelves;
     int bottom = 0;  // first row below the last shelf
+    int height = kPageSize;
   };
-  bool place(Page& page, int w, int h, int& x, int& y);
+  static bool place(Page& page, int w, int h, int& x, int& y);
   void reset_pages();
   void forget_rasters();
-  Page& new_page();
+  // A new page, first to take a w x h picture.
+  Page& new_page(int w, int h);
+  // Rows a page on the renderer needs for a w x h picture and the ones
+  // prepare() places after it.
+  int rows_for(int w, int h) const;
+  static constexpr int kMinPageRows = 256;
 
   Assets();
   // Reads and checks an SVG: its text and viewBox. Throws AssetError.
@@ -122,6 +136,7 @@ class Assets {
   int m_rasterLimit = kMaxRasterSide;
   int m_rasterCeiling = kMaxRasterSide;
   bool m_keepPixels = true;
+  SDL_Renderer* m_pageRenderer = nullptr;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;
   PixelRect m_white{};
@@ -133,6 +148,8 @@ class Assets {
   };
   std::vector<Made> m_made;
   std::vector<std::uint32_t> m_padded;  // scratch for pack()
+  std::vector<std::size_t> m_order;     // prepare(): the order m_made is placed in
+  std::size_t m_placing = 0;            // prepare(): the place in m_order being placed
   Texture2D* m_whitePage = nullptr;
 };
 

@@ -37,13 +37,18 @@ Audio::~Audio() { close_device(); }
 
 bool Audio::open_device() {
   if (m_device) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_warning(std::string("Sound: no audio subsystem (") + SDL_GetError() + "), playing silently");
-    return false;
+  if (!m_subsystem) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log_warning(std::string("Sound: no audio subsystem (") + SDL_GetError() + "), playing silently");
+      return false;
+    }
+    m_subsystem = true;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The subsystem stays up until close_device(): shutting an audio driver
+    // down waits for its device watcher (a tenth of a second with ALSA),
+    // which start-up need not pay.
     log_warning(std::string("Sound: no sound device (") + Mix_GetError() + "), playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   int freq = 44100, channels = 2;
@@ -62,13 +67,24 @@ bool Audio::open_device() {
 }
 
 void Audio::close_device() {
-  if (!m_device) return;
+  if (!m_device) {
+    if (m_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_subsystem = false;
+    return;
+  }
   Mix_HaltChannel(-1);
   for (auto& [path, clip] : m_clips) clip->release_chunk();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  m_subsystem = false;
   m_device = false;
   for (auto& v : m_voices) v.playing = false;
+}
+
+std::size_t Audio::device_bytes() const {
+  std::size_t sum = 0;
+  for (const auto& [path, clip] : m_clips) sum += clip->device_bytes();
+  return sum;
 }
 
 const AudioClip* Audio::clip(std::string_view path) {

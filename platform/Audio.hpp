@@ -23,13 +23,16 @@ class Audio {
   // Opens the default sound device. False (and a warning logged) when there
   // is none; the mixer then stays timed.
   bool open_device();
-  // Halts every voice, frees device data and closes the device.
+  // Halts every voice, frees device data and closes the device (and SDL's
+  // audio subsystem, which a failed open leaves up).
   void close_device();
   bool device_open() const { return m_device; }
 
   // The cached clip for a resource path (throws AssetError).
   const AudioClip* clip(std::string_view path);
   std::size_t cached_clips() const { return m_clips.size(); }
+  // Bytes of clip data held for the device.
+  std::size_t device_bytes() const;
 
   // Voices: one per sound channel, taken when the channel is made.
   int open_voice();
@@ -73,6 +76,7 @@ class Audio {
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
   std::vector<Voice> m_voices;
   bool m_device = false;
+  bool m_subsystem = false;  // SDL's audio subsystem is up (held by us)
   int m_fadeFrames = 1;  // the fade's length in the device's sample frames
   int m_deviceChannels = 2;
   bool m_rampable = false;  // the device mixes 16-bit samples, which the ramps scale

@@ -45,6 +45,8 @@ Mix_Chunk* AudioClip::chunk() const {
   return m_chunk;
 }
 
+std::size_t AudioClip::device_bytes() const { return m_chunk ? static_cast<std::size_t>(m_chunk->alen) : 0u; }
+
 void AudioClip::release_chunk() const {
   if (m_chunk) Mix_FreeChunk(m_chunk);
   m_chunk = nullptr;

@@ -2,6 +2,7 @@
 // A sound clip loaded by resource path: "Saund/UI/Photo" is the first file
 // that exists of <generated assets>/Saund/UI/Photo.wav and
 // <assets>/Saund/UI/Photo.wav. Clips are cached by path for the whole run.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class AudioClip {
   // Samples converted for the open sound device, decoded on first use; null
   // while no device is open.
   Mix_Chunk* chunk() const;
+  // Bytes of the device copy (0 while there is none).
+  std::size_t device_bytes() const;
   // Frees the device copy (the device is closing).
   void release_chunk() const;
 

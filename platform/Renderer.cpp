@@ -87,6 +87,10 @@ Renderer::Renderer(int width, int height) : m_width(std::max(1, width)), m_heigh
 
 void Renderer::init_common() {
   Assets::instance().set_renderer_raster_limit(m_maxTexture);
+  // Art rasterised before the first frame (while a scene is built) goes
+  // where this renderer draws it from.
+  Assets::instance().set_keep_pixels(headless());
+  Assets::instance().set_page_renderer(headless() ? nullptr : m_sdl);
   SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
   m_items.reserve(1024);
   m_toRaster.reserve(1024);
@@ -99,6 +103,7 @@ Renderer::~Renderer() {
   auto& l = live();
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
   m_gui.reset();
+  Assets::instance().renderer_gone(m_sdl);
   Texture2D::release_for(m_sdl);
   RenderTarget::release_for(m_sdl);
   if (m_window) m_window->attach(nullptr);
@@ -171,6 +176,7 @@ void Renderer::draw(World& world) {
   // A window draws the art from the renderer's copy alone; the headless
   // rasteriser reads the pixels.
   Assets::instance().set_keep_pixels(headless());
+  Assets::instance().set_page_renderer(headless() ? nullptr : m_sdl);
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
   const Letterbox box = fit_letterbox(m_outW, m_outH, m_width, m_height);
   const bool boxed = m_window && !box.fills(m_width, m_height);

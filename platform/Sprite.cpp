@@ -136,7 +136,7 @@ void Sprite::rasterise_now(float ppu) {
 }
 
 void Sprite::place_raster(SDL_Surface* s, float ppu, int cap, const RasterSize& size) {
-  const int w = size.w, h = size.h;
+  const int h = size.h;
   Texture2D* page = nullptr;
   PixelRect placed;
   if (Assets::instance().pack(s, page, placed)) {
@@ -144,9 +144,17 @@ void Sprite::place_raster(SDL_Surface* s, float ppu, int cap, const RasterSize& 
     m_texture = page;
     m_rect = placed;
   } else {  // bigger than an atlas page: a texture of its own
-    if (!m_owned) m_owned = std::make_unique<Texture2D>(w, h);
-    m_owned->set_keep_pixels(Assets::instance().keeps_pixels());
-    m_owned->copy_from(s);
+    if (!m_owned) m_owned = std::make_unique<Texture2D>(0, 0);
+    SDL_Renderer* on = Assets::instance().page_renderer();
+    if (on && m_owned->make_on_renderer(on, s->w, s->h)) {
+      // A window draws it from the renderer's copy alone.
+      SDL_LockSurface(s);
+      m_owned->write(PixelRect{0, 0, s->w, s->h}, static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4);
+      SDL_UnlockSurface(s);
+    } else {
+      m_owned->set_keep_pixels(Assets::instance().keeps_pixels());
+      m_owned->copy_from(s);
+    }
     m_texture = m_owned.get();
     m_rect = PixelRect{0, 0, m_texture->width(), m_texture->height()};
   }
