@@ -15,6 +15,7 @@
 #include "platform/AssetDir.hpp"
 #include "platform/AssetError.hpp"
 #include "platform/Camera.hpp"
+#include "platform/RasterCache.hpp"
 #include "platform/Report.hpp"
 #include "platform/WorkerPool.hpp"
 #include "platform/World.hpp"
@@ -310,6 +311,27 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
   // malloc arena; what they freed would stay with the arenas.
   malloc_trim(0);
 #endif
+}
+
+void Assets::warm(const std::vector<Sprite*>& sprites) {
+  if (RasterCache::folder().empty()) {
+    prepare(sprites);
+    for (Sprite* s : sprites)
+      if (s) s->texture();
+    return;
+  }
+  const float ppu = pixels_per_unit();
+  const int cap = max_raster_side();
+  m_stale.clear();
+  for (Sprite* s : sprites)
+    if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
+      m_stale.push_back(s);
+  std::vector<std::string> errors(m_stale.size());
+  WorkerPool::instance().run(m_stale.size(), [this, ppu, cap, &errors](std::size_t i) {
+    if (!m_stale[i]->warm_raster(ppu, cap, errors[i]) && errors[i].empty()) errors[i] = "no picture";
+  });
+  for (std::size_t i = 0; i < m_stale.size(); ++i)
+    if (!errors[i].empty()) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + errors[i] + ")");
 }
 
 Assets::Usage Assets::usage() const {

@@ -69,6 +69,12 @@ class Assets {
   // rasterised on its first use in that order). Throws AssetError.
   void prepare(const std::vector<Sprite*>& sprites);
 
+  // Art needed soon but not now: its rasters at the current resolution are
+  // made (on all cores) into the disk cache, so their first use only reads
+  // them, and take no atlas space until then. Without a disk cache they are
+  // placed at once, as prepare() does. Throws AssetError.
+  void warm(const std::vector<Sprite*>& sprites);
+
   // Number of cached sprites (variants included).
   std::size_t size() const { return m_sprites.size(); }
 

@@ -231,6 +231,12 @@ SDL_Surface* RasterCache::load(std::uint64_t key, int w, int h) {
   return s;
 }
 
+bool RasterCache::has(std::uint64_t key, int w, int h) {
+  const fs::path file = file_for(key, w, h);
+  std::error_code ec;
+  return !file.empty() && fs::is_regular_file(file, ec);
+}
+
 bool RasterCache::store(std::uint64_t key, int w, int h, SDL_Surface* argb) {
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || argb->pitch != argb->w * 4) return false;
   const fs::path file = file_for(key, w, h);

@@ -33,6 +33,8 @@ class RasterCache {
   // The ARGB8888 surface made when w x h was asked for, or null when there
   // is no whole, matching entry.
   static SDL_Surface* load(std::uint64_t key, int w, int h);
+  // Whether an entry for a w x h request is there (not checked).
+  static bool has(std::uint64_t key, int w, int h);
   // Keeps the ARGB8888 surface made for a w x h request (the loader may
   // round its size); false when it could not be written.
   static bool store(std::uint64_t key, int w, int h, SDL_Surface* argb);

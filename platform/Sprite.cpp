@@ -126,6 +126,17 @@ SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::stri
   return s;
 }
 
+bool Sprite::warm_raster(float ppu, int cap, std::string& error) {
+  const RasterSize size = raster_size(m_size, ppu, cap);
+  if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
+  if (RasterCache::has(m_svgHash, size.w, size.h)) return true;
+  RasterSize made;
+  SDL_Surface* s = make_raster(ppu, cap, made, error);  // stores it
+  if (!s) return false;
+  SDL_FreeSurface(s);
+  return true;
+}
+
 void Sprite::rasterise_now(float ppu) {
   const int cap = Assets::instance().max_raster_side();
   RasterSize size;

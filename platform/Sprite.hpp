@@ -68,6 +68,9 @@ class Sprite {
   // cache or made (and cached); null and `error` on failure. Touches only
   // this sprite, so different sprites can be made on different threads.
   SDL_Surface* make_raster(float ppu, int cap, RasterSize& size, std::string& error);
+  // Makes sure the disk cache holds the raster for `ppu` under `cap`
+  // (rasterising it when not); false and `error` on failure.
+  bool warm_raster(float ppu, int cap, std::string& error);
   // Puts a made raster on an atlas page (or a texture of its own); frees it.
   void place_raster(SDL_Surface* argb, float ppu, int cap, const RasterSize& size);
   // Size and pivot from an SVG viewBox.

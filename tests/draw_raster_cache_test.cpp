@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "platform/Assets.hpp"
 #include "platform/RasterCache.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/WorkerPool.hpp"
@@ -202,6 +203,45 @@ TEST(DrawRasterCache, NoBoundKeepsEverything) {
   for (std::uint64_t k = 1; k <= 6; ++k) EXPECT_TRUE(std::filesystem::exists(RasterCache::file_for(k, 20, 20))) << k;
   EXPECT_EQ(RasterCache::prune(0), 0u);  // asked for directly it still empties the folder
   EXPECT_EQ(RasterCache::folder_bytes(), 0u);
+}
+
+TEST(DrawRasterCache, WarmedArtIsInTheCacheAndTakesNoAtlasSpaceUntilUsed) {
+  CacheFolder cache;
+  const auto dir = cache.dir.parent_path() / ("frizzle_warm_art_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "warm_a.svg", std::ios::binary) << kArt;
+  std::ofstream(dir / "warm_b.svg", std::ios::binary)
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"-20 -40 40 40\">"
+         "<rect x=\"-20\" y=\"-40\" width=\"40\" height=\"40\" fill=\"#22aa44\"/></svg>";
+  Assets& assets = Assets::instance();
+  const std::string before = assets.art_dir();
+  assets.set_art_dir(dir.string());
+  assets.set_pixels_per_unit(50.0f);
+  Sprite* a = assets.sprite("warm_a");
+  Sprite* b = assets.sprite("warm_b");
+  const std::size_t rasterised = assets.usage().rasterised;
+  assets.warm({a, b});
+  EXPECT_EQ(assets.usage().rasterised, rasterised);  // nothing placed
+  const std::uint64_t key = RasterCache::hash(kArt) | 1u;  // as sprites key their art
+  EXPECT_TRUE(RasterCache::has(key, 50, 40));
+  SDL_Surface* cached = RasterCache::load(key, 50, 40);
+  ASSERT_NE(cached, nullptr);
+  EXPECT_EQ(argb_pixels(cached), fresh(50, 40));
+  SDL_FreeSurface(cached);
+  // The first use reads it back.
+  ASSERT_NE(a->texture(), nullptr);
+  EXPECT_EQ(a->rect().w, 50);
+  EXPECT_EQ(assets.usage().rasterised, rasterised + 1);
+
+  // Without a disk cache, warming places them at once.
+  RasterCache::set_folder("");
+  assets.set_pixels_per_unit(60.0f);
+  const std::size_t placed = assets.usage().rasterised;
+  assets.warm({a, b});
+  EXPECT_EQ(assets.usage().rasterised, placed + 2);
+  assets.set_pixels_per_unit(0.0f);
+  assets.set_art_dir(before);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(DrawRasterCache, RasterisingOnManyThreadsGivesTheSamePixels) {

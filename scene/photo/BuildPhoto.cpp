@@ -53,13 +53,11 @@ C_Photo& build_photo(eng::World& w, const Layout& l, eng::GameObject& table,
   auto& fon = sprite(w, "Fon", &root, "photo_backdrop_0", {0.0f, 0.0f, kFonZ}, {cover, cover, 1.0f});
   photo.mg_fon = &fon.gameObject();
   photo.ms_fonSpriteRenderer = &fon;
-  for (int i = 0; i < 3; ++i) {
-    // Rasterised now, under the loading cover, so the capture frame does not
-    // pay for drawing a backdrop for the first time.
-    eng::Sprite* backdrop = art("photo_backdrop_" + std::to_string(i));
-    backdrop->texture();
-    photo.ms_fonSprite.push_back(backdrop);
-  }
+  for (int i = 0; i < 3; ++i) photo.ms_fonSprite.push_back(art("photo_backdrop_" + std::to_string(i)));
+  // Rasterised now, under the loading cover, so the capture frame does not
+  // pay for drawing a backdrop for the first time; kept in the disk cache
+  // rather than in the atlas, which only the photo needs them in.
+  eng::Assets::instance().warm(photo.ms_fonSprite);
 
   // The frame: its glow behind it, the picture in its window.
   auto& ramka = node(w, "Ramka", &root, {0.0f, 0.0f, kFrameZ});
