@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <string>
 
@@ -19,7 +20,11 @@ const auto g_start = std::chrono::steady_clock::now();
 void step(const char* name) {
   if (!std::getenv("FRIZZLE_STARTUP_REPORT")) return;
   const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - g_start);
-  std::cerr << "barewindow: startup " << name << " after " << static_cast<double>(us.count()) / 1000.0 << " ms\n";
+  const auto epoch = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::system_clock::now().time_since_epoch());
+  std::cerr << "barewindow: startup " << name << " after " << static_cast<double>(us.count()) / 1000.0 << " ms (at "
+            << epoch.count() / 1000000 << "." << std::setw(6) << std::setfill('0') << epoch.count() % 1000000
+            << " s)\n";
 }
 
 void print_memory() {
