@@ -43,7 +43,6 @@ bool has_pointer_handler(const GameObject& o) {
   return false;
 }
 
-
 const b2Transform kIdentity = [] {
   b2Transform t;
   t.SetIdentity();
