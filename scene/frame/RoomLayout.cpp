@@ -244,6 +244,18 @@ bool clear_at_every_slot(const Box& b, float halfWidth) {
   return true;
 }
 
+// The cat sitting at height y somewhere on [from, to], as near `target` as no
+// slot shows it cut by a curtain; left out when no place will do.
+Piece cat_nearest(float from, float to, float target, float y, float halfWidth) {
+  Piece cat = left_out("cat");
+  for (float x = from; x <= to + 1e-4f; x += 0.01f) {
+    const Piece p = place("cat", kCatTap, x, y, kSalonCatScale, true);
+    if (clear_at_every_slot(p.box, halfWidth) && (!cat.shown || std::abs(x - target) < std::abs(cat.x - target)))
+      cat = p;
+  }
+  return cat;
+}
+
 Piece optional(const char* name, const Box& b, float halfWidth) {
   const float hidden = hidden_share(b, halfWidth);
   if (hidden > kMostHidden && hidden < 1.0f) return left_out(name);
@@ -269,12 +281,7 @@ SalonWallLayout salon_wall_layout(float H) {
   s.cat = left_out("cat");
   s.plant = left_out("plant");
   if (s.window.shown) {
-    for (float x = kSillCatMin; x <= kSillCatMax + 1e-4f; x += 0.01f) {
-      const Piece p = place("cat", kCatTap, x, kSalonSillY, kSalonCatScale, true);
-      if (clear_at_every_slot(p.box, H) &&
-          (!s.cat.shown || std::abs(x - kSalonWindowX) < std::abs(s.cat.x - kSalonWindowX)))
-        s.cat = p;
-    }
+    s.cat = cat_nearest(kSillCatMin, kSillCatMax, kSalonWindowX, kSalonSillY, H);
     const float plantX = s.cat.shown && s.cat.x >= kSalonWindowX - 0.005f ? kSillPlantX[0] : kSillPlantX[1];
     s.plant = place("plant", kSillPlant, plantX, kSillPlantY);
   }
@@ -284,12 +291,7 @@ SalonWallLayout salon_wall_layout(float H) {
   if (!s.window.shown) {
     const float outer = cx - (inner_edge(kCatShelf, kCatShelfY, H) - kCatShelf.x1);
     const float inner = cx - kFirstMirrorHalfW - kMargin - kCatShelf.x1;
-    const float middle = 0.5f * (outer + inner);
-    for (float x = outer; x <= inner + 1e-4f; x += 0.01f) {
-      const Piece p = place("cat", kCatTap, x, kCatShelfY, kSalonCatScale, true);
-      if (clear_at_every_slot(p.box, H) && (!s.cat.shown || std::abs(x - middle) < std::abs(s.cat.x - middle)))
-        s.cat = p;
-    }
+    s.cat = cat_nearest(outer, inner, 0.5f * (outer + inner), kCatShelfY, H);
     if (s.cat.shown) s.catShelf = place("catShelf", kCatShelf, s.cat.x, kCatShelfY);
   }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The iOS client: native calls do nothing here; native iOS code delivers its
-// answers through the static entry points to the current iOS client.
+// answers through the static entry points to the current iOS client. Its
+// ad-unit data is the object's AdUnitsiOS.
 #include <string>
 
-#include "sdk/native/IPlatformClient.hpp"
-#include "sdk/native/IPlatformClientExtra.hpp"
+#include "sdk/native/ClientSilent.hpp"
 
 namespace DazuVazovi::Platforms::iOS {
 
-class ClientiOS : public Main::IPlatformClient, public Main::IPlatformClientExtra {
+class ClientiOS : public Main::ClientSilent {
  public:
   ClientiOS();
   ~ClientiOS() override;
@@ -24,35 +24,7 @@ class ClientiOS : public Main::IPlatformClient, public Main::IPlatformClientExtr
   static void OnRewardedNative(int _adNetworkType, int _adUnitPrice, bool _isRewardedComplite, std::string _key,
                                std::string _value);
 
-  void ScenarioInit() override {}
-  void SetNetworksParams(bool, bool, bool, bool, bool, bool) override {}
-  // Keeps the object's AdUnitsiOS as the ad-unit data; nothing is sent.
-  void SetAdUnitData(std::string _admobAppId, std::string _facebookAppId, eng::GameObject& _gameObject) override;
-  void CreateBannerXml(bool, int, bool, std::string) override {}
-  void Start() override {}
-  void ApplicationPause(bool) override {}
-  void BannerShow() override {}
-  void BannerHide() override {}
-  void BannerSetGravity(int) override {}
-  void BannerSetBackground(bool) override {}
-  void BannerSetBackgroundColor(std::string) override {}
-  float BannerGetHeight() override { return 0.0f; }
-  void InterstitialSetPeriodShow(int) override {}
-  void InterstitialShow() override {}
-  void RewardShow(bool, std::string, std::string) override {}
-  void ToastShow(int, std::string) override {}
-  void PopupsShow(std::string, std::string, std::string) override {}
-  void PopupsShow(std::string, std::string, std::string, std::string) override {}
-  void PopupsShow(std::string, std::string, std::string, std::string, std::string) override {}
-  void AppTryQuit(int) override {}
-  void AppQuit() override {}
-
   Main::AdUnitData* GetAdUnitData(eng::GameObject& _gameObject) override;
-  void AddNotifier(Main::Notifier&, Main::Enums::EAdUnitType) override {}
-  void OnGetInstance() override;
-  void OnPopupsShow(int _butClick) override;
-  // Only logged: ">> >> >> " and the answer.
-  void OnAppTryQuit(int _answer) override;
 };
 
 }  // namespace DazuVazovi::Platforms::iOS
