@@ -28,12 +28,15 @@ std::chrono::steady_clock::time_point& CostReport::origin() {
 
 void CostReport::start() { origin() = std::chrono::steady_clock::now(); }
 
-void CostReport::step(std::ostream& err, const char* name) {
+CostReport::Moment CostReport::now() { return Moment{std::chrono::steady_clock::now(), std::chrono::system_clock::now()}; }
+
+void CostReport::step(std::ostream& err, const char* name) { step(err, name, now()); }
+
+void CostReport::step(std::ostream& err, const char* name, const Moment& at) {
   if (!on("FRIZZLE_STARTUP_REPORT")) return;
-  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - origin());
+  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(at.steady - origin());
   // The clock time too, so a launcher can count the time before main().
-  const auto epoch = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::system_clock::now().time_since_epoch());
+  const auto epoch = std::chrono::duration_cast<std::chrono::microseconds>(at.clock.time_since_epoch());
   err << "frizzle: startup " << name << " after " << static_cast<double>(us.count()) / 1000.0 << " ms (at "
       << epoch.count() / 1000000 << "." << std::setw(6) << std::setfill('0') << epoch.count() % 1000000 << " s)\n";
 }

@@ -16,6 +16,13 @@ class CostReport {
   // "frizzle: startup NAME after N ms (at S s)" when the startup report is
   // on; S is the clock time in seconds since 1970.
   static void step(std::ostream& err, const char* name);
+  // A step reached earlier (on another thread, say), printed now.
+  struct Moment {
+    std::chrono::steady_clock::time_point steady;
+    std::chrono::system_clock::time_point clock;
+  };
+  static Moment now();
+  static void step(std::ostream& err, const char* name, const Moment& at);
   // "frizzle: memory VmHWM ... VmRSS ..." (from /proc/self/status) when the
   // memory report is on.
   static void memory(std::ostream& err);

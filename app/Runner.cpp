@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <utility>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/CostReport.hpp"
 #include "app/Dump.hpp"
 #include "platform/AdNetworkConfig.hpp"
 #include "platform/AssetError.hpp"
+#include "platform/Assets.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Gui.hpp"
 #include "platform/Audio.hpp"
 #include "platform/GuiInspector.hpp"
@@ -36,6 +42,24 @@ int SDLCALL count_f1(void* userdata, SDL_Event* e) {
     static_cast<std::atomic<int>*>(userdata)->fetch_add(1);
   return 1;
 }
+
+// The first frame's work on a thread of its own: joined once, what it threw
+// passed on to the joiner; joined at the latest when it goes.
+struct FirstFrame {
+  std::thread thread;
+  CostReport::Moment stepped{}, made{};
+  std::exception_ptr failure;
+  void join() {
+    if (thread.joinable()) thread.join();
+    if (failure) std::rethrow_exception(std::exchange(failure, nullptr));
+  }
+  FirstFrame() = default;
+  FirstFrame(const FirstFrame&) = delete;
+  FirstFrame& operator=(const FirstFrame&) = delete;
+  ~FirstFrame() {
+    if (thread.joinable()) thread.join();
+  }
+};
 
 }  // namespace
 
@@ -170,19 +194,47 @@ int Runner::run_headless(eng::World& world) {
 }
 
 int Runner::run_window(eng::World& world) {
-  std::unique_ptr<eng::Window> window;
 #if defined(__linux__)
   if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
     m_err << kNoDisplay;
     return 1;
   }
 #endif
+  // The sound device opens after the first present; what the first frame
+  // started plays on it from there.
+  struct CloseSound {
+    ~CloseSound() { eng::Audio::instance().close_device(); }
+  } closeSound;
+  // Making the window's renderer is mostly loading the graphics driver, on
+  // this thread alone. Meanwhile another steps the first frame and makes the
+  // art and the letters it shows; nothing else touches the world or the art
+  // until it is joined, just before the renderer takes the art over.
+  FirstFrame first;
+  first.thread = std::thread([this, &world, &first] {
+    try {
+      m_input.apply(world, 1);
+      eng::NativeDialogs::instance().update(world);
+      world.step(1.0f / 60.0f);
+      first.stepped = CostReport::now();
+      std::vector<eng::Sprite*> art;
+      eng::Renderer::art_in_view(world, art);
+      const eng::Camera* cam = world.main_camera();
+      const float halfHeight = cam && cam->m_halfHeight > 0.0f ? cam->m_halfHeight : 1.25f;
+      eng::Assets::instance().make_ahead(art, static_cast<float>(world.screen_height()) / (2.0f * halfHeight));
+      eng::Gui::prepare_fonts(world.screen_height());
+      first.made = CostReport::now();
+    } catch (...) {
+      first.failure = std::current_exception();
+    }
+  });
+  std::unique_ptr<eng::Window> window;
   try {
     eng::WindowConfig wc;
     wc.width = m_options.width;
     wc.height = m_options.height;
     window = std::make_unique<eng::Window>(wc);
   } catch (const std::exception& e) {
+    first.join();
     m_err << "frizzle: cannot open the game window (" << e.what() << "); try --headless --frames N\n";
     return 1;
   }
@@ -191,15 +243,16 @@ int Runner::run_window(eng::World& world) {
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    first.join();
     window.reset();
     m_err << kNoDisplay;
     return 1;
   }
   CostReport::step(m_err, "window open");
-  eng::Renderer renderer(*window);
+  eng::Renderer renderer(*window, [&first] { first.join(); });
+  CostReport::step(m_err, "first frame stepped", first.stepped);
+  CostReport::step(m_err, "first art made", first.made);
   CostReport::step(m_err, "renderer made");
-  eng::Audio::instance().open_device();
-  CostReport::step(m_err, "sound device");
   // While a file replays the pointer, the mouse leaves it alone.
   if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
   eng::GuiInspector inspector;
@@ -213,11 +266,11 @@ int Runner::run_window(eng::World& world) {
     ~Teardown() {
       SDL_DelEventWatch(count_f1, &presses);
       renderer.gui().set_overlay(nullptr);
-      eng::Audio::instance().close_device();
     }
   } teardown{renderer, f1Presses};
 
   int status = 0;
+  bool artShown = false;  // a frame drawn with nothing behind a cover
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   for (std::uint64_t f = 1; !m_options.frames || f <= *m_options.frames; ++f) {
@@ -227,14 +280,23 @@ int Runner::run_window(eng::World& world) {
     double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
     last = now;
     dt = std::clamp(dt, 0.0, kMaxFrameTime);
-    m_input.apply(world, f);
-    eng::NativeDialogs::instance().update(world);
-    world.step(static_cast<float>(dt));
-    if (f == 1) CostReport::step(m_err, "first frame stepped");
+    if (f > 1) {  // the first was stepped as the window opened
+      m_input.apply(world, f);
+      eng::NativeDialogs::instance().update(world);
+      world.step(static_cast<float>(dt));
+    }
     renderer.draw(world);
     if (f == 1) CostReport::step(m_err, "first frame drawn");
     window->present();
-    if (f == 1) CostReport::step(m_err, "first present");
+    if (!artShown && renderer.stats().hidden == 0) {
+      artShown = true;
+      CostReport::step(m_err, "first present with nothing hidden");
+    }
+    if (f == 1) {
+      CostReport::step(m_err, "first present");
+      eng::Audio::instance().open_device(world.play_time());
+      CostReport::step(m_err, "sound device");
+    }
     m_trace.flush();
     if (!write_outputs(world, f, &renderer)) {
       status = 1;

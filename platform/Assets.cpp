@@ -273,11 +273,28 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
   for (Sprite* s : sprites)
     if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
       m_stale.push_back(s);
-  if (m_stale.size() < 2) return;  // texture() does one on its own
+  if (m_stale.empty()) return;
+  // Rasters made ahead for another resolution will not be wanted.
+  m_ahead.erase(std::remove_if(m_ahead.begin(), m_ahead.end(),
+                               [ppu, cap](const Ahead& a) {
+                                 if (a.ppu == ppu && a.cap == cap && a.surface) return false;
+                                 if (a.surface) SDL_FreeSurface(a.surface);
+                                 return true;
+                               }),
+                m_ahead.end());
+  if (m_stale.size() < 2 && m_ahead.empty()) return;  // texture() does one on its own
   m_made.assign(m_stale.size(), Made{});
+  for (std::size_t i = 0; i < m_stale.size(); ++i) {
+    const auto at = std::find_if(m_ahead.begin(), m_ahead.end(), [this, i](const Ahead& a) { return a.sprite == m_stale[i]; });
+    if (at == m_ahead.end()) continue;
+    m_made[i].surface = at->surface;
+    m_made[i].size = at->size;
+    *at = m_ahead.back();
+    m_ahead.pop_back();
+  }
   WorkerPool::instance().run(m_stale.size(), [this, ppu, cap](std::size_t i) {
     Made& m = m_made[i];
-    m.surface = m_stale[i]->make_raster(ppu, cap, m.size, m.error);
+    if (!m.surface) m.surface = m_stale[i]->make_raster(ppu, cap, m.size, m.error);
   });
   // Placed in the order given, so headless pages (and pictures) come out
   // as if each had been rasterised on first use; pages on a window's
@@ -332,6 +349,28 @@ void Assets::warm(const std::vector<Sprite*>& sprites) {
   });
   for (std::size_t i = 0; i < m_stale.size(); ++i)
     if (!errors[i].empty()) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + errors[i] + ")");
+}
+
+void Assets::make_ahead(const std::vector<Sprite*>& sprites, float ppu) {
+  drop_ahead();
+  const int cap = max_raster_side();
+  for (Sprite* s : sprites)
+    if (s && s->from_svg() && s->stale(ppu, cap) &&
+        std::none_of(m_ahead.begin(), m_ahead.end(), [s](const Ahead& a) { return a.sprite == s; }))
+      m_ahead.push_back(Ahead{s, nullptr, {}, ppu, cap});
+  WorkerPool::instance().run(m_ahead.size(), [this](std::size_t i) {
+    Ahead& a = m_ahead[i];
+    std::string error;
+    a.surface = a.sprite->make_raster(a.ppu, a.cap, a.size, error);
+  });
+  // What failed is made (and its failure met) where it is used.
+  m_ahead.erase(std::remove_if(m_ahead.begin(), m_ahead.end(), [](const Ahead& a) { return !a.surface; }),
+                m_ahead.end());
+}
+
+void Assets::drop_ahead() {
+  for (Ahead& a : m_ahead) SDL_FreeSurface(a.surface);
+  m_ahead.clear();
 }
 
 Assets::Usage Assets::usage() const {
@@ -425,6 +464,12 @@ Sprite* Assets::register_variant(std::string variantName, std::string_view baseN
     old.m_svgHash = 0;
     old.m_owned.reset();
     old.m_texture = nullptr;
+    // A raster made ahead from the old source is not this picture.
+    const auto ahead = std::find_if(m_ahead.begin(), m_ahead.end(), [&old](const Ahead& a) { return a.sprite == &old; });
+    if (ahead != m_ahead.end()) {
+      SDL_FreeSurface(ahead->surface);
+      m_ahead.erase(ahead);
+    }
     return &old;
   }
   auto s = std::make_unique<Sprite>(variantName, path, std::move(text), box);

@@ -75,6 +75,16 @@ class Assets {
   // placed at once, as prepare() does. Throws AssetError.
   void warm(const std::vector<Sprite*>& sprites);
 
+  // Rasters made ahead of their first draw (on all cores), while no
+  // renderer is there to place them yet (the first frame's art, made as the
+  // window opens, while nothing else uses the art): prepare() takes them
+  // instead of making them again. They are kept until taken, until the
+  // resolution asked for is another, or until drop_ahead(). Failures are
+  // left for the draw to meet.
+  void make_ahead(const std::vector<Sprite*>& sprites, float ppu);
+  void drop_ahead();
+  std::size_t ahead_count() const { return m_ahead.size(); }
+
   // Number of cached sprites (variants included).
   std::size_t size() const { return m_sprites.size(); }
 
@@ -153,6 +163,14 @@ class Assets {
     std::string error;
   };
   std::vector<Made> m_made;
+  struct Ahead {
+    Sprite* sprite = nullptr;
+    SDL_Surface* surface = nullptr;
+    Sprite::RasterSize size;
+    float ppu = 0.0f;
+    int cap = 0;
+  };
+  std::vector<Ahead> m_ahead;
   std::vector<std::uint32_t> m_padded;  // scratch for pack()
   std::vector<std::size_t> m_order;     // prepare(): the order m_made is placed in
   std::size_t m_placing = 0;            // prepare(): the place in m_order being placed

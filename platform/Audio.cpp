@@ -35,7 +35,7 @@ Audio& Audio::instance() {
 
 Audio::~Audio() { close_device(); }
 
-bool Audio::open_device() {
+bool Audio::open_device(double now) {
   if (m_device) return true;
   if (!m_subsystem) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -61,8 +61,12 @@ bool Audio::open_device() {
   if (!m_rampable) log_warning("Sound: the device does not mix 16-bit samples; clips are cut without a fade");
   m_device = true;
   allocate_channels();
-  // Voices that were playing silently go quiet; they restart on their next play.
-  for (auto& v : m_voices) v.playing = false;
+  for (std::size_t i = 0; i < m_voices.size(); ++i) {
+    Voice& v = m_voices[i];
+    const bool sounding = v.used && v.playing && v.clip && (v.loop || now < v.start + v.clip->length());
+    v.playing = false;
+    if (sounding && now >= 0.0) play(static_cast<int>(i), *v.clip, v.loop, v.volume, now);
+  }
   return true;
 }
 

@@ -21,8 +21,12 @@ class Audio {
   static Audio& instance();
 
   // Opens the default sound device. False (and a warning logged) when there
-  // is none; the mixer then stays timed.
-  bool open_device();
+  // is none; the mixer then stays timed. Voices that are still sounding at
+  // play time `now` (a loop, or a clip not yet at its end) go on through the
+  // device from their beginning: a device opened just after the first frame
+  // still plays the music it started. Without a time (negative) they go
+  // quiet until their next play.
+  bool open_device(double now = -1.0);
   // Halts every voice, frees device data and closes the device (and SDL's
   // audio subsystem, which a failed open leaves up).
   void close_device();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 
 #include "imgui.h"
 #include "imgui_impl_sdl.h"
@@ -61,30 +62,50 @@ float Gui::font_pixels(int pixelHeight) {
   return std::clamp(static_cast<float>(pixelHeight) * (26.0f / 720.0f), 16.0f, 64.0f);
 }
 
+namespace {
+void add_fonts(ImFontAtlas& fonts, float px) {
+  for (const char* f : kFontFiles) {
+    if (!std::ifstream(f)) continue;
+    // Latin with its accents and Cyrillic: the dialogs speak English,
+    // Russian, Ukrainian, German, French, Spanish, Italian and Portuguese.
+    if (fonts.AddFontFromFileTTF(f, px, nullptr, fonts.GetGlyphRangesCyrillic())) return;
+  }
+  ImFontConfig cfg;
+  cfg.SizePixels = px;
+  fonts.AddFontDefault(&cfg);
+}
+
+std::mutex g_preparedLock;
+std::unique_ptr<ImFontAtlas> g_prepared;
+int g_preparedHeight = 0;
+}  // namespace
+
+void Gui::prepare_fonts(int pixelHeight) {
+  auto fonts = std::make_unique<ImFontAtlas>();
+  add_fonts(*fonts, font_pixels(std::max(1, pixelHeight)));
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // the costly part: every glyph rasterised
+  const std::lock_guard<std::mutex> hold(g_preparedLock);
+  g_prepared = std::move(fonts);
+  g_preparedHeight = std::max(1, pixelHeight);
+}
+
 Gui::Gui(SDL_Window* window, SDL_Renderer* renderer, int pixelHeight)
     : m_window(window), m_renderer(renderer), m_fontHeight(std::max(1, pixelHeight)) {
+  {
+    const std::lock_guard<std::mutex> hold(g_preparedLock);
+    if (g_prepared && g_preparedHeight == m_fontHeight) m_fonts = std::move(g_prepared);
+    g_prepared.reset();
+  }
   ImGuiContext* previous = ImGui::GetCurrentContext();
-  m_context = ImGui::CreateContext();
+  m_context = ImGui::CreateContext(m_fonts.get());
   ImGui::SetCurrentContext(m_context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing written next to the game
   io.LogFilename = nullptr;
   const float px = font_pixels(m_fontHeight);
-  bool loaded = false;
-  for (const char* f : kFontFiles) {
-    if (!std::ifstream(f)) continue;
-    // Latin with its accents and Cyrillic: the dialogs speak English,
-    // Russian, Ukrainian, German, French, Spanish, Italian and Portuguese.
-    if (io.Fonts->AddFontFromFileTTF(f, px, nullptr, io.Fonts->GetGlyphRangesCyrillic())) {
-      loaded = true;
-      break;
-    }
-  }
-  if (!loaded) {
-    ImFontConfig cfg;
-    cfg.SizePixels = px;
-    io.Fonts->AddFontDefault(&cfg);
-  }
+  if (!m_fonts) add_fonts(*io.Fonts, px);
   friendly_style(px / 20.0f);
   if (m_window) ImGui_ImplSDL2_InitForSDLRenderer(m_window);
   ImGui_ImplSDLRenderer_Init(m_renderer);
@@ -97,6 +118,7 @@ Gui::~Gui() {
   if (m_window) ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext(m_context);
   scope.previous = scope.previous == m_context ? nullptr : scope.previous;
+  if (m_fonts) m_fonts->Locked = false;  // a frame left it locked; the context does not own it
 }
 
 bool Gui::process_event(const SDL_Event& event) {

@@ -2,11 +2,13 @@
 #include <functional>
 
 #include <cstdint>
+#include <memory>
 
 union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace eng {
 
@@ -44,12 +46,16 @@ class Gui {
   // Font size in pixels for an output `pixelHeight` tall: big, friendly
   // letters for children's buttons and dialogs.
   static float font_pixels(int pixelHeight);
+  // Lays the letters out ahead, on any thread, for the next Gui made for an
+  // output `pixelHeight` tall (one of another height lays out its own).
+  static void prepare_fonts(int pixelHeight);
   ImGuiContext* context() const { return m_context; }
 
  private:
   SDL_Window* m_window;
   SDL_Renderer* m_renderer;
   ImGuiContext* m_context = nullptr;
+  std::unique_ptr<ImFontAtlas> m_fonts;  // laid out ahead (prepare_fonts)
   void run_on_gui(World& world);
 
   int m_fontHeight;

@@ -41,7 +41,7 @@ std::uint32_t pack(const Color& c) {
 }
 }  // namespace
 
-Renderer::Renderer(Window& window) : m_window(&window) {
+Renderer::Renderer(Window& window, const std::function<void()>& beforeArt) : m_window(&window) {
   m_sdl = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!m_sdl) m_sdl = SDL_CreateRenderer(window.sdl(), -1, SDL_RENDERER_SOFTWARE);
   if (!m_sdl) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -61,6 +61,15 @@ Renderer::Renderer(Window& window) : m_window(&window) {
   const int maxPoints = static_cast<int>(static_cast<float>(m_maxTexture) / scale);
   SDL_SetWindowMaximumSize(window.sdl(), maxPoints, maxPoints);
   window.attach(this);
+  if (beforeArt) {
+    try {
+      beforeArt();
+    } catch (...) {
+      window.attach(nullptr);
+      SDL_DestroyRenderer(m_sdl);
+      throw;
+    }
+  }
   init_common();
 }
 
@@ -278,27 +287,44 @@ void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int
 
 // ---------------------------------------------------------------------------
 
+bool Renderer::drawn(const Component& c, Kind& kind) {
+  const GameObject& o = c.gameObject();
+  if (!o.active_in_hierarchy() || o.destroying()) return false;
+  if (const auto* sv = dynamic_cast<const SpriteView*>(&c)) {
+    kind = Kind::Sprite;
+    return sv->m_enabled && sv->m_sprite && sv->m_color.a > 0.0f;
+  }
+  if (const auto* line = dynamic_cast<const LineRenderer*>(&c)) {
+    kind = Kind::Line;
+    return line->m_enabled && line->m_width > 0.0f;
+  }
+  if (const auto* em = dynamic_cast<const Emitter*>(&c)) {
+    kind = Kind::Particles;
+    return em->m_enabled && em->alive_count() > 0;
+  }
+  return false;
+}
+
+void Renderer::art_in_view(const World& world, std::vector<Sprite*>& out) {
+  out.clear();
+  for (Component* c : world.components()) {
+    Kind kind;
+    if (!drawn(*c, kind)) continue;
+    Sprite* s = kind == Kind::Sprite      ? static_cast<SpriteView*>(c)->m_sprite
+                : kind == Kind::Particles ? static_cast<Emitter*>(c)->m_sprite
+                                          : nullptr;
+    if (s && s->from_svg()) out.push_back(s);
+  }
+}
+
 void Renderer::gather(World& world) {
   m_items.clear();
   const auto& comps = world.components();
   for (std::size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i];
-    const GameObject& o = c->gameObject();
-    if (!o.active_in_hierarchy() || o.destroying()) continue;
     Kind kind;
-    if (auto* sv = dynamic_cast<SpriteView*>(c)) {
-      if (!sv->m_enabled || !sv->m_sprite || sv->m_color.a <= 0.0f) continue;
-      kind = Kind::Sprite;
-    } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
-      if (!line->m_enabled || line->m_width <= 0.0f) continue;
-      kind = Kind::Line;
-    } else if (auto* em = dynamic_cast<Emitter*>(c)) {
-      if (!em->m_enabled || em->alive_count() == 0) continue;
-      kind = Kind::Particles;
-    } else {
-      continue;
-    }
-    const Mat4 m = o.node().local_to_world();
+    if (!drawn(*c, kind)) continue;
+    const Mat4 m = c->gameObject().node().local_to_world();
     m_items.push_back(Item{m[3][2], static_cast<std::uint32_t>(i), kind, c, m});
   }
   std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
@@ -352,16 +378,37 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
   m_viewScale = static_cast<float>(height) / (2.0f * halfHeight);
   m_viewOrigin = Vec2(0.5f * static_cast<float>(width), 0.5f * static_cast<float>(height));
   const Color bg = camera ? camera->m_background : Color(0, 0, 0, 1);
-  if (m_softPass) {
-    m_soft.clear((static_cast<std::uint32_t>(to_byte(bg.a)) << 24) | (static_cast<std::uint32_t>(to_byte(bg.r)) << 16) |
-                 (static_cast<std::uint32_t>(to_byte(bg.g)) << 8) | to_byte(bg.b));
-  } else {
-    SDL_SetRenderDrawColor(m_sdl, to_byte(bg.r), to_byte(bg.g), to_byte(bg.b), to_byte(bg.a));
-    SDL_RenderClear(m_sdl);
-  }
-
   gather(world);
   m_stats.items = static_cast<int>(m_items.size());
+  // What lies behind a picture hiding the whole view (the black cover over
+  // the first frames, say) is neither drawn nor rasterised.
+  std::size_t from = first_seen(width, height);
+  m_stats.hidden = static_cast<int>(from);
+  std::uint32_t clear = (static_cast<std::uint32_t>(to_byte(bg.a)) << 24) |
+                        (static_cast<std::uint32_t>(to_byte(bg.r)) << 16) |
+                        (static_cast<std::uint32_t>(to_byte(bg.g)) << 8) | to_byte(bg.b);
+  if (!m_softPass && from < m_items.size()) {
+    // A window clears to a cover of one colour rather than drawing it.
+    const Item& cover = m_items[from];
+    auto* sv = cover.kind == Kind::Sprite ? static_cast<SpriteView*>(cover.component) : nullptr;
+    std::uint32_t texel = 0;
+    if (sv && sv->m_sprite->uniform(texel)) {
+      const std::uint32_t tint = pack(sv->m_color);  // r | g << 8 | b << 16 | a << 24
+      auto mix = [](std::uint32_t t, std::uint32_t k) { return (t * k + 127u) / 255u; };
+      const std::uint32_t r = mix((texel >> 16) & 0xffu, tint & 0xffu);
+      const std::uint32_t g = mix((texel >> 8) & 0xffu, (tint >> 8) & 0xffu);
+      const std::uint32_t b = mix(texel & 0xffu, (tint >> 16) & 0xffu);
+      clear = 0xff000000u | (r << 16) | (g << 8) | b;
+      ++from;
+    }
+  }
+  if (m_softPass) {
+    m_soft.clear(clear);
+  } else {
+    SDL_SetRenderDrawColor(m_sdl, static_cast<Uint8>((clear >> 16) & 0xffu), static_cast<Uint8>((clear >> 8) & 0xffu),
+                           static_cast<Uint8>(clear & 0xffu), static_cast<Uint8>(clear >> 24));
+    SDL_RenderClear(m_sdl);
+  }
   m_batchTexture = nullptr;
   // Untextured quads take the white block of the art atlas, so they batch
   // with the sprites around them.
@@ -380,14 +427,18 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
   // Art not rasterised yet for this resolution is made on all cores at
   // once, placed in the order the loop below would have made it.
   m_toRaster.clear();
-  for (const Item& it : m_items) {
+  for (std::size_t k = from; k < m_items.size(); ++k) {
+    const Item& it = m_items[k];
     Sprite* s = it.kind == Kind::Sprite      ? static_cast<SpriteView*>(it.component)->m_sprite
                 : it.kind == Kind::Particles ? static_cast<Emitter*>(it.component)->m_sprite
                                              : nullptr;
     if (s && s->from_svg()) m_toRaster.push_back(s);
   }
   Assets::instance().prepare(m_toRaster);
-  for (const Item& it : m_items) {
+  // Rasters made ahead that a whole view did not want are not wanted.
+  if (m_stats.hidden == 0) Assets::instance().drop_ahead();
+  for (std::size_t k = from; k < m_items.size(); ++k) {
+    const Item& it = m_items[k];
     switch (it.kind) {
       case Kind::Sprite: {
         auto* sv = static_cast<SpriteView*>(it.component);
@@ -459,6 +510,62 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
     }
   }
   flush();
+}
+
+bool Renderer::covers(const Item& it, const Sprite& s, float inset, int width, int height) const {
+  // The sprite's rectangle, less `inset` (world units) round it, in target
+  // pixels (y down) must hold every corner of the target.
+  const Vec2 size = s.size(), pivot = s.pivot();
+  const float x0 = -pivot.x * size.x + inset, x1 = x0 + size.x - 2.0f * inset;
+  const float y0 = -pivot.y * size.y + inset, y1 = y0 + size.y - 2.0f * inset;
+  if (x1 <= x0 || y1 <= y0) return false;
+  const glm::vec4 local[4] = {{x0, y0, 0, 1}, {x1, y0, 0, 1}, {x1, y1, 0, 1}, {x0, y1, 0, 1}};
+  Vec2 q[4];
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 p = (Vec2(it.matrix * local[k]) - m_viewCentre) * m_viewScale;
+    q[k] = Vec2(m_viewOrigin.x + p.x, m_viewOrigin.y - p.y);
+    if (!std::isfinite(q[k].x) || !std::isfinite(q[k].y)) return false;
+  }
+  const Vec2 corners[4] = {{0.0f, 0.0f}, {static_cast<float>(width), 0.0f},
+                           {static_cast<float>(width), static_cast<float>(height)}, {0.0f, static_cast<float>(height)}};
+  // Inside a convex quad: on the same side of all four edges.
+  float turn = 0.0f;
+  for (const Vec2& c : corners)
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 a = q[k], b = q[(k + 1) % 4];
+      const float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      if (cross == 0.0f || (turn != 0.0f && (cross > 0.0f) != (turn > 0.0f))) return false;
+      turn = cross;
+    }
+  return true;
+}
+
+std::size_t Renderer::first_seen(int width, int height) {
+  // The view's area in world units: a smaller picture cannot hide it.
+  const float viewArea = static_cast<float>(width) * static_cast<float>(height) / (m_viewScale * m_viewScale);
+  const float askedPpu = Assets::instance().pixels_per_unit();
+  for (std::size_t k = m_items.size(); k-- > 0;) {
+    const Item& it = m_items[k];
+    if (it.kind != Kind::Sprite) continue;
+    auto* sv = static_cast<SpriteView*>(it.component);
+    if (to_byte(sv->m_color.a) != 255) continue;  // drawn at full alpha: the byte is what counts
+    Sprite& s = *sv->m_sprite;
+    const float det = std::abs(it.matrix[0][0] * it.matrix[1][1] - it.matrix[0][1] * it.matrix[1][0]);
+    if (!(s.size().x * s.size().y * det >= viewArea)) continue;  // NaN too
+    // Filtering blends the outer half texel with the clear gap round it: a
+    // texel is left out.
+    const float ppu = s.from_svg() ? askedPpu : s.pixels_per_unit();
+    if (ppu <= 0.0f || !covers(it, s, 1.0f / ppu, width, height)) continue;
+    if (s.from_svg()) {
+      m_cover[0] = &s;
+      Assets::instance().prepare(m_cover);  // a raster made ahead for it, if there is one
+      if (!s.texture()) continue;
+      // A raster capped below the asked resolution has coarser texels.
+      if (!covers(it, s, 1.0f / s.pixels_per_unit(), width, height)) continue;
+    }
+    if (s.opaque()) return k;
+  }
+  return 0;
 }
 
 void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* target) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +30,10 @@ class Sprite;
 // software-rendered surface of a fixed size (pictures, tests).
 class Renderer {
  public:
-  explicit Renderer(Window& window);
+  // `beforeArt`, when given, runs once the window's renderer is made and
+  // before the art is pointed at it: work on another thread may use the art
+  // until it returns.
+  explicit Renderer(Window& window, const std::function<void()>& beforeArt = {});
   Renderer(int width, int height);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -77,11 +81,16 @@ class Renderer {
   // `texture` at (destX, destY). Lower-left origins on both sides.
   void read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY);
 
+  // The SVG sprites a draw of `world` shows now (in no particular order),
+  // for making their rasters ahead of the first draw.
+  static void art_in_view(const World& world, std::vector<Sprite*>& out);
+
   // What the last scene pass drew.
   struct Stats {
     int items = 0;
     int quads = 0;
     int batches = 0;
+    int hidden = 0;  // items not drawn: behind one that hides the whole view
   };
   const Stats& stats() const { return m_stats; }
 
@@ -100,6 +109,12 @@ class Renderer {
   void sync_size(World& world);
   void draw_scene(World& world, const Camera* camera, int width, int height);
   void gather(World& world);
+  // Whether `c` draws now, and as what.
+  static bool drawn(const Component& c, Kind& kind);
+  // The first of m_items (back to front) not hidden behind an opaque
+  // sprite over the whole width x height target; 0 when none hides it.
+  std::size_t first_seen(int width, int height);
+  bool covers(const Item& it, const Sprite& s, float inset, int width, int height) const;
   void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
   void flush();
 
@@ -114,6 +129,7 @@ class Renderer {
   std::unique_ptr<Gui> m_gui;
   std::vector<Item> m_items;
   std::vector<Sprite*> m_toRaster;
+  std::vector<Sprite*> m_cover{nullptr};  // first_seen(): the one it looks at
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
   Texture2D* m_batchTexture = nullptr;

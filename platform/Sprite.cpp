@@ -107,7 +107,40 @@ bool Sprite::stale(float ppu, int cap) const {
   return from_svg() && (!m_texture || m_rasterPpu != ppu || m_rasterCap != cap);
 }
 
+namespace {
+// Whether every texel of an ARGB8888 surface is at full alpha, and whether
+// they are all one colour.
+void look_at(SDL_Surface* s, Sprite::RasterSize& size) {
+  size.opaque = size.uniform = false;
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return;
+  SDL_LockSurface(s);
+  const std::uint32_t first = *static_cast<const std::uint32_t*>(s->pixels);
+  bool opaque = true, uniform = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                             static_cast<std::ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) != 0xffu) {
+        opaque = false;
+        break;
+      }
+      uniform = uniform && row[x] == first;
+    }
+  }
+  SDL_UnlockSurface(s);
+  size.opaque = opaque;
+  size.uniform = opaque && uniform;
+  size.texel = first;
+}
+}  // namespace
+
 SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::string& error) {
+  SDL_Surface* s = made_raster(ppu, cap, size, error);
+  if (s) look_at(s, size);
+  return s;
+}
+
+SDL_Surface* Sprite::made_raster(float ppu, int cap, RasterSize& size, std::string& error) {
   size = raster_size(m_size, ppu, cap);
   if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
   if (SDL_Surface* cached = RasterCache::load(m_svgHash, size.w, size.h)) return cached;
@@ -131,7 +164,7 @@ bool Sprite::warm_raster(float ppu, int cap, std::string& error) {
   if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
   if (RasterCache::has(m_svgHash, size.w, size.h)) return true;
   RasterSize made;
-  SDL_Surface* s = make_raster(ppu, cap, made, error);  // stores it
+  SDL_Surface* s = made_raster(ppu, cap, made, error);  // stores it
   if (!s) return false;
   SDL_FreeSurface(s);
   return true;
@@ -172,6 +205,9 @@ void Sprite::place_raster(SDL_Surface* s, float ppu, int cap, const RasterSize& 
   SDL_FreeSurface(s);
   m_rasterPpu = ppu;
   m_rasterCap = cap;
+  m_opaque = size.opaque;
+  m_uniform = size.uniform;
+  m_texel = size.texel;
   m_texelPpu = size.capped && m_size.y > 0.0f ? static_cast<float>(h) / m_size.y : ppu;
 }
 

@@ -45,6 +45,14 @@ class Sprite {
   // when it has no pixels yet or the screen resolution changed.
   Texture2D* texture();
   PixelRect rect();
+  // Whether the raster now held covers its whole rectangle at full alpha
+  // (false until rasterised, and for sprites made from a texture).
+  bool opaque() const { return m_opaque && m_texture; }
+  // Whether that raster is one colour throughout: then `argb` holds it.
+  bool uniform(std::uint32_t& argb) const {
+    argb = m_texel;
+    return m_uniform && opaque();
+  }
 
   // Rasterises an SVG document to a surface of w x h pixels (null and an
   // error text on failure).
@@ -56,6 +64,9 @@ class Sprite {
   struct RasterSize {
     int w = 1, h = 1;
     bool capped = false;
+    bool opaque = false;  // the raster made: every texel at full alpha
+    bool uniform = false;  // ... and every texel the same, `texel` (ARGB)
+    std::uint32_t texel = 0;
   };
   static RasterSize raster_size(Vec2 size, float ppu, int maxSide);
 
@@ -68,6 +79,7 @@ class Sprite {
   // cache or made (and cached); null and `error` on failure. Touches only
   // this sprite, so different sprites can be made on different threads.
   SDL_Surface* make_raster(float ppu, int cap, RasterSize& size, std::string& error);
+  SDL_Surface* made_raster(float ppu, int cap, RasterSize& size, std::string& error);  // opacity not looked at
   // Makes sure the disk cache holds the raster for `ppu` under `cap`
   // (rasterising it when not); false and `error` on failure.
   bool warm_raster(float ppu, int cap, std::string& error);
@@ -88,7 +100,10 @@ class Sprite {
   float m_rasterPpu = 0.0f;   // the resolution asked for when rasterised
   float m_texelPpu = 0.0f;    // what the raster has (less when capped)
   int m_rasterCap = 0;
-  std::uint64_t m_svgHash = 0;  // of m_svg, 0 until needed        // the side limit it was rasterised under
+  std::uint64_t m_svgHash = 0;  // of m_svg, 0 until needed
+  bool m_opaque = false;
+  bool m_uniform = false;
+  std::uint32_t m_texel = 0;
 };
 
 }  // namespace eng

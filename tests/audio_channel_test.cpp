@@ -317,3 +317,37 @@ TEST(GainRamp, FadesInAReplacingClipAndOpensFully) {
   EXPECT_LE(std::abs(b[0] - a[49]), 10000 / 100 * 2 + 1);
   EXPECT_EQ(b[60], 0);
 }
+
+namespace {
+
+TEST(AudioDevice, ADeviceOpenedAfterTheFirstFrameCarriesOnWhatIsStillSounding) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that plays to nowhere
+  Rig rig;
+  SoundChannel& music = rig.world.create("ma_bg").add<SoundChannel>();
+  SoundChannel& click = rig.world.create("ma_click").add<SoundChannel>();
+  music.set_clip(AudioClip::load("Saund/WorkInstrument/Spray"));
+  music.set_loop(true);
+  rig.channel->set_clip(AudioClip::load("Saund/UI/Decor_0"));
+  click.set_clip(AudioClip::load("Saund/UI/ButtonClick"));
+  music.play();
+  rig.channel->play();
+  click.play();
+  // On the timed mixer until the click has ended and the longer clip has not.
+  while (click.is_playing()) rig.world.step(kDt);
+  ASSERT_TRUE(rig.channel->is_playing());
+  if (!Audio::instance().open_device(rig.world.play_time())) GTEST_SKIP() << "no dummy sound driver";
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_TRUE(rig.channel->is_playing());
+  EXPECT_FALSE(click.is_playing());
+  Audio::instance().close_device();
+
+  // Without a time, what was sounding goes quiet until played again.
+  music.play();
+  ASSERT_TRUE(Audio::instance().open_device());
+  EXPECT_FALSE(music.is_playing());
+  music.play();
+  EXPECT_TRUE(music.is_playing());
+  Audio::instance().close_device();
+}
+
+}  // namespace

@@ -437,6 +437,31 @@ TEST(RunnerWindow, RunsItsFramesInAWindowOnTheDummyDriver) {
   EXPECT_EQ(json::parse(read_file(dir / "d.json"))["frame"], 4);
 }
 
+TEST(RunnerWindow, TheFirstFrameSteppedAsTheWindowOpensIsTheHeadlessFirstFrame) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const auto dir = scratch_dir();
+  // A press at frame 1 too: it is applied on the thread that steps the frame.
+  write_file(dir / "in.jsonl", "{\"f\":1,\"down\":[0.5,0.25]}\n{\"f\":2,\"up\":[0.5,0.25]}\n");
+  std::string dumps[2], traces[2];
+  for (int windowed = 0; windowed < 2; ++windowed) {
+    reset_fixture();
+    const auto dump = dir / ("d" + std::to_string(windowed) + ".json");
+    const auto trace = dir / ("t" + std::to_string(windowed) + ".jsonl");
+    std::vector<std::string> args{"--frames", "1",          "--seed", "3", "--input", (dir / "in.jsonl").string(),
+                                  "--dump",   "1:" + dump.string(), "--trace", trace.string()};
+    if (!windowed) args.insert(args.begin(), "--headless");
+    const RunResult r = run(args, fixture_game());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(PointerLog::updates, 1);
+    dumps[windowed] = read_file(dump);
+    traces[windowed] = read_file(trace);
+  }
+  EXPECT_FALSE(dumps[0].empty());
+  EXPECT_EQ(dumps[0], dumps[1]);
+  EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(RunnerWindow, AMissingAssetInAWindowRunExitsWithOneAndTheNextRunStillOpens) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   ::setenv("SDL_AUDIODRIVER", "dummy", 0);
