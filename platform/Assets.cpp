@@ -360,10 +360,10 @@ void Assets::make_ahead(const std::vector<Sprite*>& sprites, float ppu) {
       m_ahead.push_back(Ahead{s, nullptr, {}, ppu, cap});
   WorkerPool::instance().run(m_ahead.size(), [this](std::size_t i) {
     Ahead& a = m_ahead[i];
-    std::string error;
-    a.surface = a.sprite->make_raster(a.ppu, a.cap, a.size, error);
+    a.surface = a.sprite->cached_raster(a.ppu, a.cap, a.size);
   });
-  // What failed is made (and its failure met) where it is used.
+  // What is not in the disk cache is rasterised where it is first drawn,
+  // on all cores: a start with an empty cache waits no longer for it.
   m_ahead.erase(std::remove_if(m_ahead.begin(), m_ahead.end(), [](const Ahead& a) { return !a.surface; }),
                 m_ahead.end());
 }

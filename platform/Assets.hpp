@@ -75,12 +75,12 @@ class Assets {
   // placed at once, as prepare() does. Throws AssetError.
   void warm(const std::vector<Sprite*>& sprites);
 
-  // Rasters made ahead of their first draw (on all cores), while no
-  // renderer is there to place them yet (the first frame's art, made as the
-  // window opens, while nothing else uses the art): prepare() takes them
-  // instead of making them again. They are kept until taken, until the
-  // resolution asked for is another, or until drop_ahead(). Failures are
-  // left for the draw to meet.
+  // Rasters read ahead of their first draw from the disk cache (on all
+  // cores), while no renderer is there to place them yet (the first frame's
+  // art, read as the window opens, while nothing else uses the art):
+  // prepare() takes them instead of making them again. They are kept until
+  // taken, until the resolution asked for is another, or until
+  // drop_ahead(). Art not in the cache is left for the draw to make.
   void make_ahead(const std::vector<Sprite*>& sprites, float ppu);
   void drop_ahead();
   std::size_t ahead_count() const { return m_ahead.size(); }

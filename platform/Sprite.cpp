@@ -140,6 +140,14 @@ SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::stri
   return s;
 }
 
+SDL_Surface* Sprite::cached_raster(float ppu, int cap, RasterSize& size) {
+  size = raster_size(m_size, ppu, cap);
+  if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
+  SDL_Surface* s = RasterCache::load(m_svgHash, size.w, size.h);
+  if (s) look_at(s, size);
+  return s;
+}
+
 SDL_Surface* Sprite::made_raster(float ppu, int cap, RasterSize& size, std::string& error) {
   size = raster_size(m_size, ppu, cap);
   if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;

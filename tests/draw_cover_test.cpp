@@ -120,7 +120,7 @@ TEST(DrawCoverArt, RastersKnowWhetherTheyAreOpaqueAndOfOneColour) {
   EXPECT_FALSE(s.solid(kRed)->opaque());
 }
 
-TEST(DrawCoverAhead, RastersMadeAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
+TEST(DrawCoverAhead, RastersReadAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
   ArtDir art;
   Scene s;
   Sprite* a = art.sprite("ahead_a", "<circle r=\"40\" fill=\"#ff0000\"/>");
@@ -130,7 +130,14 @@ TEST(DrawCoverAhead, RastersMadeAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
   s.view("B", b, Vec3(0.5f, 0, 0)).node().set_local_scale(Vec3(0.5f, 0.5f, 1));
   const float ppu = static_cast<float>(kSize) / 2.0f;  // the scene's camera shows 2 units
 
-  // Made at another resolution than the draw asks for: dropped, made again.
+  // Everything in the disk cache at twice the draw's resolution and at it.
+  Assets::instance().set_pixels_per_unit(ppu * 2.0f);
+  Assets::instance().warm({a, b, unused});
+  Assets::instance().set_pixels_per_unit(ppu);
+  Assets::instance().warm({a, b, unused});
+  Assets::instance().set_pixels_per_unit(0.0f);
+
+  // Read at another resolution than the draw asks for: dropped, made again.
   Assets::instance().make_ahead({a, b, unused}, ppu * 2.0f);
   EXPECT_EQ(Assets::instance().ahead_count(), 3u);
   s.draw();
@@ -149,6 +156,11 @@ TEST(DrawCoverAhead, RastersMadeAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
   EXPECT_EQ(Assets::instance().ahead_count(), 0u);
   EXPECT_EQ(s.at(-0.5f, 0), red);
   EXPECT_EQ(s.at(0.5f, 0), orange);
+
+  // Art not in the disk cache is left for the draw to make.
+  Sprite* fresh = art.sprite("ahead_fresh", kTwoTone + std::string("<circle r=\"9\" fill=\"#123456\"/>"));
+  Assets::instance().make_ahead({fresh}, ppu);
+  EXPECT_EQ(Assets::instance().ahead_count(), 0u);
 
   // A variant whose source changes loses what was made of the old one.
   Sprite* v = Assets::instance().register_variant("ahead_variant", "ahead_b", {});
