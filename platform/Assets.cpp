@@ -153,15 +153,20 @@ constexpr int kPad = 2;
 }
 
 int Assets::rows_for(int w, int h) const {
-  // Shelf-pack this picture and the rest of the batch into an empty page.
+  // Pack this picture and the rest of the batch into an empty page.
   Page trial;
   trial.bottom = kPad;
+  trial.skyline = true;
   int x = 0, y = 0;
   if (!place(trial, w, h, x, y)) return kPageSize;
   for (std::size_t k = m_placing + 1; k < m_order.size() && k < m_made.size(); ++k) {
-    const SDL_Surface* s = m_made[m_order[k]].surface;
-    if (s && !place(trial, s->w, s->h, x, y)) break;
+    // Pictures not made yet by the size asked for.
+    const Made& m = m_made[m_order[k]];
+    if (!place(trial, m.surface ? m.surface->w : m.size.w, m.surface ? m.surface->h : m.size.h, x, y)) break;
   }
+  // Room for the white block too when it is still to come (after a refit
+  // it is placed after the art).
+  if (!m_whitePage) place(trial, 4, 4, x, y);
   const int rows = trial.bottom + kPad;
   return std::clamp((rows + 63) / 64 * 64, kMinPageRows, kPageSize);
 }
@@ -176,6 +181,7 @@ Assets::Page& Assets::new_page(int w, int h) {
     // Straight onto the window's renderer, only as tall as the pictures
     // waiting for it need: no page-sized buffer to clear and upload.
     p.height = rows_for(w, h);
+    p.skyline = true;
     p.texture = std::make_unique<Texture2D>(0, 0);
     if (!p.texture->make_on_renderer(on, kPageSize, p.height)) p.texture->set_keep_pixels(false);
   } else {
@@ -199,12 +205,62 @@ void Assets::reset_pages() {
     p.height = kPageSize;
     p.shelves.clear();
     p.bottom = kPad;
+    p.skyline = false;
+    p.spans.clear();
+    p.used = 0;
   }
   m_white = PixelRect{};
   m_whitePage = nullptr;
 }
 
+bool Assets::place_on_skyline(Page& page, int w, int h, int& x, int& y) {
+  // Each picture takes w + gap by h + gap texels; the page's own edge is the
+  // gap above and left of the first row and column.
+  const int pw = w + kPad, ph = h + kPad;
+  if (page.spans.empty()) page.spans.push_back(Span{kPad, kPad, kPageSize - kPad});
+  std::vector<Span>& sp = page.spans;
+  // Where it ends highest (lowest row below it), then leftmost.
+  std::size_t best = sp.size();
+  int bestY = 0;
+  for (std::size_t i = 0; i < sp.size() && sp[i].x + pw <= kPageSize; ++i) {
+    int top = sp[i].y;
+    for (std::size_t j = i + 1; j < sp.size() && sp[j].x < sp[i].x + pw; ++j) top = std::max(top, sp[j].y);
+    if (top + ph > page.height) continue;
+    if (best == sp.size() || top < bestY) {
+      best = i;
+      bestY = top;
+    }
+  }
+  if (best == sp.size()) return false;
+  x = sp[best].x;
+  y = bestY;
+  // The new span over [x, x + pw); what it covers goes, a span it covers
+  // in part keeps the rest.
+  const int end = x + pw;
+  std::size_t j = best;
+  while (j < sp.size() && sp[j].x + sp[j].w <= end) ++j;
+  if (j < sp.size() && sp[j].x < end) {
+    sp[j].w -= end - sp[j].x;
+    sp[j].x = end;
+  }
+  sp.erase(sp.begin() + static_cast<std::ptrdiff_t>(best), sp.begin() + static_cast<std::ptrdiff_t>(j));
+  sp.insert(sp.begin() + static_cast<std::ptrdiff_t>(best), Span{x, y + ph, pw});
+  // Neighbours at the same row make one span.
+  for (std::size_t k = 0; k + 1 < sp.size();) {
+    if (sp[k].y == sp[k + 1].y) {
+      sp[k].w += sp[k + 1].w;
+      sp.erase(sp.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+    } else {
+      ++k;
+    }
+  }
+  page.used += static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
+  page.bottom = std::max(page.bottom, y + ph);
+  return true;
+}
+
 bool Assets::place(Page& page, int w, int h, int& x, int& y) {
+  if (page.skyline) return place_on_skyline(page, w, h, x, y);
   const int pw = w + kPad, ph = h + kPad;
   for (Shelf& s : page.shelves)
     if (ph <= s.h && s.x + pw <= kPageSize && ph * 4 >= s.h * 3) {
@@ -248,17 +304,15 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
     // A page on the renderer alone was never cleared: the picture goes with
     // the clear gap round it (it lies in space this picture and its
     // neighbours reserved as gap), so filtering past its edge reads clear
-    // texels as on a cleared page.
-    const int pw = w + 2 * kPad, ph = h + 2 * kPad;
-    m_padded.assign(static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph), 0u);
-    for (int row = 0; row < h; ++row) {
-      const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                               static_cast<std::ptrdiff_t>(row) * argb->pitch);
-      std::copy(src, src + w,
-                m_padded.begin() + static_cast<std::ptrdiff_t>(row + kPad) * pw + kPad);
-    }
-    t.write(PixelRect{x - kPad, rect.y - kPad, pw, ph}, m_padded.data(), pw);
-    m_padded.clear();
+    // texels as on a cleared page. The gap is written as four thin strips,
+    // so no copy of the picture is made.
+    t.write(rect, static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4);
+    const int pw = w + 2 * kPad;
+    m_padded.assign(static_cast<std::size_t>(std::max(pw, h)) * kPad, 0u);
+    t.write(PixelRect{x - kPad, rect.y - kPad, pw, kPad}, m_padded.data(), pw);  // below
+    t.write(PixelRect{x - kPad, rect.y + h, pw, kPad}, m_padded.data(), pw);     // above
+    t.write(PixelRect{x - kPad, rect.y, kPad, h}, m_padded.data(), kPad);        // left
+    t.write(PixelRect{x + w, rect.y, kPad, h}, m_padded.data(), kPad);           // right
   }
   SDL_UnlockSurface(argb);
   if (argb != surface) SDL_FreeSurface(argb);
@@ -266,7 +320,28 @@ bool Assets::pack(SDL_Surface* surface, Texture2D*& page, PixelRect& rect) {
   return true;
 }
 
+bool Assets::refit(const std::vector<Sprite*>& kept) {
+  if (m_keepPixels) return false;
+  bool undrawn = false;
+  for (const auto& [name, sprite] : m_sprites)
+    if (sprite->from_svg() && sprite->m_texture &&
+        std::find(kept.begin(), kept.end(), sprite.get()) == kept.end()) {
+      undrawn = true;
+      break;
+    }
+  if (!undrawn) return false;
+  // Every page goes (pages are not kept while pixels are not), so the art
+  // still drawn is placed afresh with what comes, tallest first.
+  forget_rasters();
+  ++m_refits;
+  return true;
+}
+
 void Assets::prepare(const std::vector<Sprite*>& sprites) {
+  if (m_dropUndrawn) {
+    m_dropUndrawn = false;
+    refit(sprites);
+  }
   const float ppu = pixels_per_unit();
   const int cap = max_raster_side();
   m_stale.clear();
@@ -285,6 +360,7 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
   if (m_stale.size() < 2 && m_ahead.empty()) return;  // texture() does one on its own
   m_made.assign(m_stale.size(), Made{});
   for (std::size_t i = 0; i < m_stale.size(); ++i) {
+    m_made[i].size = Sprite::raster_size(m_stale[i]->m_size, ppu, cap);
     const auto at = std::find_if(m_ahead.begin(), m_ahead.end(), [this, i](const Ahead& a) { return a.sprite == m_stale[i]; });
     if (at == m_ahead.end()) continue;
     m_made[i].surface = at->surface;
@@ -292,29 +368,39 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
     *at = m_ahead.back();
     m_ahead.pop_back();
   }
-  WorkerPool::instance().run(m_stale.size(), [this, ppu, cap](std::size_t i) {
-    Made& m = m_made[i];
-    if (!m.surface) m.surface = m_stale[i]->make_raster(ppu, cap, m.size, m.error);
-  });
   // Placed in the order given, so headless pages (and pictures) come out
   // as if each had been rasterised on first use; pages on a window's
-  // renderer take the tallest first, which packs their shelves tight.
+  // renderer take the tallest first, which packs their skyline tight.
   m_order.resize(m_stale.size());
   for (std::size_t k = 0; k < m_order.size(); ++k) m_order[k] = k;
   if (page_renderer())
-    std::stable_sort(m_order.begin(), m_order.end(), [this](std::size_t a, std::size_t b) {
-      const SDL_Surface* sa = m_made[a].surface;
-      const SDL_Surface* sb = m_made[b].surface;
-      return (sa ? sa->h : 0) > (sb ? sb->h : 0);
-    });
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [this](std::size_t a, std::size_t b) { return m_made[a].size.h > m_made[b].size.h; });
+  const auto bytes_of = [this](std::size_t k) {
+    const Sprite::RasterSize& r = m_made[m_order[k]].size;
+    return static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4u;
+  };
   try {
-    for (std::size_t i = 0; i < m_stale.size(); ++i)
-      if (!m_made[i].surface) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + m_made[i].error + ")");
-    for (std::size_t k = 0; k < m_order.size(); ++k) {
-      const std::size_t i = m_order[k];
-      m_placing = k;  // pages made now are sized for the pictures from here on
-      SDL_Surface* s = std::exchange(m_made[i].surface, nullptr);
-      m_stale[i]->place_raster(s, ppu, cap, m_made[i].size);
+    // A share at a time, in placing order, made on all cores and placed
+    // (and freed) before the next share is made.
+    for (std::size_t first = 0; first < m_order.size();) {
+      std::size_t end = first + 1, held = bytes_of(first);
+      while (end < m_order.size() && held + bytes_of(end) <= kInFlightBytes) held += bytes_of(end++);
+      WorkerPool::instance().run(end - first, [this, ppu, cap, first](std::size_t j) {
+        Made& m = m_made[m_order[first + j]];
+        if (!m.surface) m.surface = m_stale[m_order[first + j]]->make_raster(ppu, cap, m.size, m.error);
+      });
+      for (std::size_t k = first; k < end; ++k) {
+        const std::size_t i = m_order[k];
+        if (!m_made[i].surface) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + m_made[i].error + ")");
+      }
+      for (std::size_t k = first; k < end; ++k) {
+        const std::size_t i = m_order[k];
+        m_placing = k;  // pages made now are sized for the pictures from here on
+        SDL_Surface* s = std::exchange(m_made[i].surface, nullptr);
+        m_stale[i]->place_raster(s, ppu, cap, m_made[i].size);
+      }
+      first = end;
     }
   } catch (...) {
     for (Made& m : m_made)
@@ -380,6 +466,7 @@ Assets::Usage Assets::usage() const {
     u.pageBytes += p.texture->pixels().size() * sizeof(std::uint32_t);
     u.pageArea += static_cast<std::size_t>(p.texture->width()) * static_cast<std::size_t>(p.texture->height());
     for (const Shelf& s : p.shelves) u.usedArea += static_cast<std::size_t>(s.x) * static_cast<std::size_t>(s.h);
+    u.usedArea += p.used;
   }
   u.sprites = m_sprites.size();
   for (const auto& [name, sprite] : m_sprites) {

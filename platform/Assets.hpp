@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,7 +68,18 @@ class Assets {
   // Rasterises the stale ones of `sprites` at once, on all cores, then
   // places them in the order given (so pages fill as if each had been
   // rasterised on its first use in that order). Throws AssetError.
+  // At most kInFlightBytes of new pictures are held at once: they are
+  // made a share at a time and each share placed (and freed) before the
+  // next is made.
   void prepare(const std::vector<Sprite*>& sprites);
+  static constexpr std::size_t kInFlightBytes = std::size_t{16} << 20;
+
+  // Most of the art goes out of use at once (a new screen): the next
+  // prepare() keeps only the art it is given. While pixels are not kept
+  // (a window) everything else loses its raster (made again, from the disk
+  // cache, on its next use) and the pages are made afresh, only as big as
+  // that frame's art needs. Pictures kept on the CPU stay as they are.
+  void drop_undrawn() { m_dropUndrawn = true; }
 
   // Art needed soon but not now: its rasters at the current resolution are
   // made (on all cores) into the disk cache, so their first use only reads
@@ -122,20 +134,33 @@ class Assets {
     std::size_t sprites = 0;
   };
   Usage usage() const;
+  // Times the pages were made afresh for one frame's art (drop_undrawn()).
+  std::size_t refits() const { return m_refits; }
 
  private:
   struct Shelf {
     int y, h, x;  // top row, height, next free column
+  };
+  // Pages on a window's renderer are packed by their skyline: for each run
+  // of columns, the first row below what was placed there.
+  struct Span {
+    int x, y, w;
   };
   struct Page {
     std::unique_ptr<Texture2D> texture;
     std::vector<Shelf> shelves;
     int bottom = 0;  // first row below the last shelf
     int height = kPageSize;
+    bool skyline = false;
+    std::vector<Span> spans;  // left to right, covering the page's width
+    std::size_t used = 0;     // skyline pages: texels taken (gaps included)
   };
   static bool place(Page& page, int w, int h, int& x, int& y);
+  static bool place_on_skyline(Page& page, int w, int h, int& x, int& y);
   void reset_pages();
   void forget_rasters();
+  // drop_undrawn() at work: true when rasters went.
+  bool refit(const std::vector<Sprite*>& kept);
   // A new page, first to take a w x h picture.
   Page& new_page(int w, int h);
   // Rows a page on the renderer needs for a w x h picture and the ones
@@ -159,7 +184,7 @@ class Assets {
   std::vector<Sprite*> m_stale;  // scratch for prepare()
   struct Made {
     SDL_Surface* surface = nullptr;
-    Sprite::RasterSize size;
+    Sprite::RasterSize size;  // as asked for, known before it is made
     std::string error;
   };
   std::vector<Made> m_made;
@@ -171,10 +196,12 @@ class Assets {
     int cap = 0;
   };
   std::vector<Ahead> m_ahead;
-  std::vector<std::uint32_t> m_padded;  // scratch for pack()
+  std::vector<std::uint32_t> m_padded;  // pack(): clear texels for the gap round a picture
   std::vector<std::size_t> m_order;     // prepare(): the order m_made is placed in
   std::size_t m_placing = 0;            // prepare(): the place in m_order being placed
   Texture2D* m_whitePage = nullptr;
+  bool m_dropUndrawn = false;
+  std::size_t m_refits = 0;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Assets.hpp"
@@ -370,6 +371,24 @@ void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
   for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
 }
 
+bool Renderer::in_view(const Sprite& s, const Mat4& matrix, int width, int height) const {
+  const Vec2 size = s.size(), pivot = s.pivot();
+  const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+  const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
+  Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const glm::vec4& corner : {glm::vec4(x0, y0, 0, 1), glm::vec4(x1, y0, 0, 1), glm::vec4(x1, y1, 0, 1),
+                                  glm::vec4(x0, y1, 0, 1)}) {
+    const Vec2 p = (Vec2(matrix * corner) - m_viewCentre) * m_viewScale;
+    const Vec2 at(m_viewOrigin.x + p.x, m_viewOrigin.y - p.y);
+    lo = glm::min(lo, at);
+    hi = glm::max(hi, at);
+  }
+  // A pixel of margin: a quad that only touches the edge may still cover
+  // part of a pixel there.
+  return hi.x >= -1.0f && lo.x <= static_cast<float>(width) + 1.0f && hi.y >= -1.0f &&
+         lo.y <= static_cast<float>(height) + 1.0f;
+}
+
 void Renderer::draw_scene(World& world, const Camera* camera, int width, int height) {
   m_stats = {};
   const float halfHeight = camera && camera->m_halfHeight > 0.0f ? camera->m_halfHeight : 1.25f;
@@ -411,36 +430,42 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
   }
   m_batchTexture = nullptr;
   // Untextured quads take the white block of the art atlas, so they batch
-  // with the sprites around them.
-  Vec2 whiteUv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-  Texture2D* white = nullptr;
-  {
-    PixelRect wr;
-    if (Texture2D* wt = Assets::instance().white(wr)) {
-      white = wt;
-      const float u = (static_cast<float>(wr.x) + 0.5f * static_cast<float>(wr.w)) / static_cast<float>(wt->width());
-      const float v = (static_cast<float>(wt->height() - wr.y) - 0.5f * static_cast<float>(wr.h)) /
-                      static_cast<float>(wt->height());
-      for (auto& q : whiteUv) q = Vec2(u, v);
-    }
-  }
+  // with the sprites around them. Headless pages take it first, as they
+  // always have; a window's pages take it after the art (which may make
+  // its pages afresh), in room left for it.
+  Assets& assets = Assets::instance();
+  PixelRect wr;
+  if (assets.keeps_pixels()) assets.white(wr);
   // Art not rasterised yet for this resolution is made on all cores at
-  // once, placed in the order the loop below would have made it.
+  // once, placed in the order the loop below would have made it. A window
+  // leaves out sprites wholly outside the picture: their art is made only
+  // once they come into view.
+  const bool cull = !assets.keeps_pixels();
   m_toRaster.clear();
   for (std::size_t k = from; k < m_items.size(); ++k) {
-    const Item& it = m_items[k];
+    Item& it = m_items[k];
     Sprite* s = it.kind == Kind::Sprite      ? static_cast<SpriteView*>(it.component)->m_sprite
                 : it.kind == Kind::Particles ? static_cast<Emitter*>(it.component)->m_sprite
                                              : nullptr;
-    if (s && s->from_svg()) m_toRaster.push_back(s);
+    if (cull && it.kind == Kind::Sprite) it.shown = in_view(*s, it.matrix, width, height);
+    if (s && s->from_svg() && it.shown) m_toRaster.push_back(s);
   }
-  Assets::instance().prepare(m_toRaster);
+  assets.prepare(m_toRaster);
   // Rasters made ahead that a whole view did not want are not wanted.
-  if (m_stats.hidden == 0) Assets::instance().drop_ahead();
+  if (m_stats.hidden == 0) assets.drop_ahead();
+  Vec2 whiteUv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  Texture2D* white = assets.white(wr);
+  if (white) {
+    const float u = (static_cast<float>(wr.x) + 0.5f * static_cast<float>(wr.w)) / static_cast<float>(white->width());
+    const float v = (static_cast<float>(white->height() - wr.y) - 0.5f * static_cast<float>(wr.h)) /
+                    static_cast<float>(white->height());
+    for (auto& q : whiteUv) q = Vec2(u, v);
+  }
   for (std::size_t k = from; k < m_items.size(); ++k) {
     const Item& it = m_items[k];
     switch (it.kind) {
       case Kind::Sprite: {
+        if (!it.shown) break;
         auto* sv = static_cast<SpriteView*>(it.component);
         Sprite& s = *sv->m_sprite;
         Texture2D* tex = s.texture();

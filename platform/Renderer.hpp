@@ -104,6 +104,7 @@ class Renderer {
     Kind kind;
     Component* component;
     Mat4 matrix;
+    bool shown = true;  // false: a sprite wholly outside the picture, left out
   };
   void init_common();
   void sync_size(World& world);
@@ -115,6 +116,8 @@ class Renderer {
   // sprite over the whole width x height target; 0 when none hides it.
   std::size_t first_seen(int width, int height);
   bool covers(const Item& it, const Sprite& s, float inset, int width, int height) const;
+  // Whether a sprite drawn with `matrix` reaches into the width x height picture.
+  bool in_view(const Sprite& s, const Mat4& matrix, int width, int height) const;
   void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
   void flush();
 

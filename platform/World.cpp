@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/MainQueue.hpp"
 #include "platform/Physics2D.hpp"
@@ -421,6 +422,8 @@ void World::do_reload() {
   for (GameObject* r : doomed) destroy(*r);
   finish_destroys();
   build_scene(index);
+  // What the old scene drew makes room for what the new one draws.
+  Assets::instance().drop_undrawn();
 }
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_MuveBG.hpp"
 #include "game/photo/C_Photo.hpp"
+#include "platform/Assets.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Fields.hpp"
 #include "platform/World.hpp"
@@ -57,6 +58,8 @@ void C_GameMananger::OnFaderChange(int _idDecor) {
   mC_HairController->f_Init(idPlayer);
   StartRoutine("IEPlayerMuve", IEPlayerMuve());
   mc_Photo->f_SetTarget(idPlayer);
+  // The menu is not drawn in the salon: its art gives its room to the salon's.
+  eng::Assets::instance().drop_undrawn();
 }
 
 void C_GameMananger::OnFaderEnd() {
