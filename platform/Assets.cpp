@@ -152,23 +152,39 @@ namespace {
 constexpr int kPad = 2;
 }
 
-int Assets::rows_for(int w, int h) const {
-  // Pack this picture and the rest of the batch into an empty page.
-  Page trial;
-  trial.bottom = kPad;
-  trial.skyline = true;
-  int x = 0, y = 0;
-  if (!place(trial, w, h, x, y)) return kPageSize;
-  for (std::size_t k = m_placing + 1; k < m_order.size() && k < m_made.size(); ++k) {
-    // Pictures not made yet by the size asked for.
-    const Made& m = m_made[m_order[k]];
-    if (!place(trial, m.surface ? m.surface->w : m.size.w, m.surface ? m.surface->h : m.size.h, x, y)) break;
+void Assets::page_size_for(int w, int h, int& cols, int& rows) const {
+  // Pack this picture and the rest of the batch into an empty page of a
+  // few widths; the one that takes the most of them in the fewest texels
+  // wins. Placing the same pictures in the same order on a page cut to
+  // what they took puts each where it went here.
+  const auto round_up = [](int n) { return std::clamp((n + 63) / 64 * 64, kMinPageSide, kPageSize); };
+  cols = rows = kPageSize;
+  std::size_t bestCount = 0, bestArea = 0;
+  for (const int width : {kPageSize, kPageSize * 3 / 4, kPageSize / 2, kPageSize * 3 / 8, kPageSize / 4}) {
+    Page trial;
+    trial.bottom = kPad;
+    trial.skyline = true;
+    trial.width = width;
+    int x = 0, y = 0;
+    if (!place(trial, w, h, x, y)) continue;
+    std::size_t count = 1;
+    for (std::size_t k = m_placing + 1; k < m_order.size() && k < m_made.size(); ++k, ++count) {
+      // Pictures not made yet by the size asked for.
+      const Made& m = m_made[m_order[k]];
+      if (!place(trial, m.surface ? m.surface->w : m.size.w, m.surface ? m.surface->h : m.size.h, x, y)) break;
+    }
+    // Room for the white block too when it is still to come (after a refit
+    // it is placed after the art).
+    if (!m_whitePage && !place(trial, 4, 4, x, y)) continue;
+    const int c = round_up(trial.right), r = round_up(trial.bottom + kPad);
+    const std::size_t area = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
+    if (count > bestCount || (count == bestCount && area < bestArea)) {
+      bestCount = count;
+      bestArea = area;
+      cols = c;
+      rows = r;
+    }
   }
-  // Room for the white block too when it is still to come (after a refit
-  // it is placed after the art).
-  if (!m_whitePage) place(trial, 4, 4, x, y);
-  const int rows = trial.bottom + kPad;
-  return std::clamp((rows + 63) / 64 * 64, kMinPageRows, kPageSize);
 }
 
 void Assets::renderer_gone(SDL_Renderer* renderer) {
@@ -180,10 +196,10 @@ Assets::Page& Assets::new_page(int w, int h) {
   if (SDL_Renderer* on = page_renderer()) {
     // Straight onto the window's renderer, only as tall as the pictures
     // waiting for it need: no page-sized buffer to clear and upload.
-    p.height = rows_for(w, h);
+    page_size_for(w, h, p.width, p.height);
     p.skyline = true;
     p.texture = std::make_unique<Texture2D>(0, 0);
-    if (!p.texture->make_on_renderer(on, kPageSize, p.height)) p.texture->set_keep_pixels(false);
+    if (!p.texture->make_on_renderer(on, p.width, p.height)) p.texture->set_keep_pixels(false);
   } else {
     p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
     p.texture->set_keep_pixels(m_keepPixels);
@@ -202,12 +218,14 @@ void Assets::reset_pages() {
                 m_pages.end());
   for (Page& p : m_pages) {
     p.texture->resize(kPageSize, kPageSize);
+    p.width = kPageSize;
     p.height = kPageSize;
     p.shelves.clear();
     p.bottom = kPad;
     p.skyline = false;
     p.spans.clear();
     p.used = 0;
+    p.right = 0;
   }
   m_white = PixelRect{};
   m_whitePage = nullptr;
@@ -217,12 +235,12 @@ bool Assets::place_on_skyline(Page& page, int w, int h, int& x, int& y) {
   // Each picture takes w + gap by h + gap texels; the page's own edge is the
   // gap above and left of the first row and column.
   const int pw = w + kPad, ph = h + kPad;
-  if (page.spans.empty()) page.spans.push_back(Span{kPad, kPad, kPageSize - kPad});
+  if (page.spans.empty()) page.spans.push_back(Span{kPad, kPad, page.width - kPad});
   std::vector<Span>& sp = page.spans;
   // Where it ends highest (lowest row below it), then leftmost.
   std::size_t best = sp.size();
   int bestY = 0;
-  for (std::size_t i = 0; i < sp.size() && sp[i].x + pw <= kPageSize; ++i) {
+  for (std::size_t i = 0; i < sp.size() && sp[i].x + pw <= page.width; ++i) {
     int top = sp[i].y;
     for (std::size_t j = i + 1; j < sp.size() && sp[j].x < sp[i].x + pw; ++j) top = std::max(top, sp[j].y);
     if (top + ph > page.height) continue;
@@ -256,6 +274,7 @@ bool Assets::place_on_skyline(Page& page, int w, int h, int& x, int& y) {
   }
   page.used += static_cast<std::size_t>(pw) * static_cast<std::size_t>(ph);
   page.bottom = std::max(page.bottom, y + ph);
+  page.right = std::max(page.right, x + pw);
   return true;
 }
 
@@ -385,7 +404,7 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
     // (and freed) before the next share is made.
     for (std::size_t first = 0; first < m_order.size();) {
       std::size_t end = first + 1, held = bytes_of(first);
-      while (end < m_order.size() && held + bytes_of(end) <= kInFlightBytes) held += bytes_of(end++);
+      while (end < m_order.size() && held + bytes_of(end) <= m_inFlight) held += bytes_of(end++);
       WorkerPool::instance().run(end - first, [this, ppu, cap, first](std::size_t j) {
         Made& m = m_made[m_order[first + j]];
         if (!m.surface) m.surface = m_stale[m_order[first + j]]->make_raster(ppu, cap, m.size, m.error);

@@ -68,11 +68,13 @@ class Assets {
   // Rasterises the stale ones of `sprites` at once, on all cores, then
   // places them in the order given (so pages fill as if each had been
   // rasterised on its first use in that order). Throws AssetError.
-  // At most kInFlightBytes of new pictures are held at once: they are
+  // At most in_flight_bytes() of new pictures are held at once: they are
   // made a share at a time and each share placed (and freed) before the
   // next is made.
   void prepare(const std::vector<Sprite*>& sprites);
   static constexpr std::size_t kInFlightBytes = std::size_t{16} << 20;
+  std::size_t in_flight_bytes() const { return m_inFlight; }
+  void set_in_flight_bytes(std::size_t bytes) { m_inFlight = bytes; }
 
   // Most of the art goes out of use at once (a new screen): the next
   // prepare() keeps only the art it is given. While pixels are not kept
@@ -150,10 +152,12 @@ class Assets {
     std::unique_ptr<Texture2D> texture;
     std::vector<Shelf> shelves;
     int bottom = 0;  // first row below the last shelf
+    int width = kPageSize;
     int height = kPageSize;
     bool skyline = false;
     std::vector<Span> spans;  // left to right, covering the page's width
     std::size_t used = 0;     // skyline pages: texels taken (gaps included)
+    int right = 0;            // skyline pages: first column right of every picture
   };
   static bool place(Page& page, int w, int h, int& x, int& y);
   static bool place_on_skyline(Page& page, int w, int h, int& x, int& y);
@@ -163,10 +167,10 @@ class Assets {
   bool refit(const std::vector<Sprite*>& kept);
   // A new page, first to take a w x h picture.
   Page& new_page(int w, int h);
-  // Rows a page on the renderer needs for a w x h picture and the ones
-  // prepare() places after it.
-  int rows_for(int w, int h) const;
-  static constexpr int kMinPageRows = 256;
+  // The columns and rows a page on the renderer needs for a w x h picture
+  // and the ones prepare() places after it.
+  void page_size_for(int w, int h, int& cols, int& rows) const;
+  static constexpr int kMinPageSide = 64;
 
   Assets();
   // Reads and checks an SVG: its text and viewBox. Throws AssetError.
@@ -201,6 +205,7 @@ class Assets {
   std::size_t m_placing = 0;            // prepare(): the place in m_order being placed
   Texture2D* m_whitePage = nullptr;
   bool m_dropUndrawn = false;
+  std::size_t m_inFlight = kInFlightBytes;
   std::size_t m_refits = 0;
 };
 
