@@ -77,6 +77,8 @@ void Audio::close_device() {
     return;
   }
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  m_streamVoice = -1;
   for (auto& [path, clip] : m_clips) clip->release_chunk();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -150,6 +152,12 @@ void Audio::play(int voice, const AudioClip& clip, bool loop, float volume, doub
   v->volume = volume;
   v->playing = true;
   if (!m_device) return;
+  if (clip.streams()) {
+    play_stream(voice, *v, clip, loop, volume);
+    return;
+  }
+  // The stream this voice played (if any) fades out under the new clip.
+  if (m_streamVoice == voice) stop_stream();
   Mix_Chunk* chunk = clip.chunk();
   if (!chunk) {
     v->playing = false;
@@ -176,6 +184,35 @@ void Audio::play(int voice, const AudioClip& clip, bool loop, float volume, doub
   }
 }
 
+void Audio::play_stream(int voice, Voice& v, const AudioClip& clip, bool loop, float volume) {
+  Mix_Music* music = clip.music();
+  if (!music) {
+    v.playing = false;
+    return;
+  }
+  // What the voice played on its channels fades out there. The device has
+  // one stream: a new one replaces the old at once (a fade-out would hold
+  // the new one back), whichever voice it was on, and comes in over a fade.
+  fade_out(voice, v);
+  const bool replacing = Mix_PlayingMusic() != 0;
+  if (m_streamVoice >= 0 && m_streamVoice != voice)
+    if (Voice* other = voice_at(m_streamVoice)) other->playing = false;
+  Mix_HaltMusic();
+  m_streamVoice = voice;
+  Mix_VolumeMusic(mixer_volume(volume));
+  const int loops = loop ? -1 : 1;
+  if ((replacing ? Mix_FadeInMusic(music, loops, kFadeMs) : Mix_PlayMusic(music, loops)) < 0) {
+    log_warning("Sound: cannot play " + clip.path() + " (" + Mix_GetError() + ")");
+    v.playing = false;
+    m_streamVoice = -1;
+  }
+}
+
+void Audio::stop_stream() {
+  if (Mix_PlayingMusic()) Mix_FadeOutMusic(kFadeMs);
+  m_streamVoice = -1;
+}
+
 void Audio::fade_out(int voice, Voice& v) {
   const int ch = channel_of(voice, v.side);
   if (!Mix_Playing(ch)) return;
@@ -191,12 +228,15 @@ void Audio::stop(int voice) {
   Voice* v = voice_at(voice);
   if (!v) return;
   v->playing = false;
-  if (m_device) fade_out(voice, *v);
+  if (!m_device) return;
+  fade_out(voice, *v);
+  if (m_streamVoice == voice) stop_stream();
 }
 
 bool Audio::is_playing(int voice, double now) const {
   const Voice* v = voice_at(voice);
   if (!v || !v->playing || !v->clip) return false;
+  if (m_device && v->clip->streams()) return m_streamVoice == voice && Mix_PlayingMusic() != 0;
   if (m_device) return Mix_Playing(channel_of(voice, v->side)) != 0;
   return v->loop || now < v->start + v->clip->length();
 }
@@ -205,7 +245,9 @@ void Audio::set_volume(int voice, float volume) {
   Voice* v = voice_at(voice);
   if (!v) return;
   v->volume = volume;
-  if (m_device) Mix_Volume(channel_of(voice, v->side), mixer_volume(volume));
+  if (!m_device) return;
+  if (m_streamVoice == voice) Mix_VolumeMusic(mixer_volume(volume));
+  Mix_Volume(channel_of(voice, v->side), mixer_volume(volume));
 }
 
 }  // namespace eng

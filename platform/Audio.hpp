@@ -35,7 +35,7 @@ class Audio {
   // The cached clip for a resource path (throws AssetError).
   const AudioClip* clip(std::string_view path);
   std::size_t cached_clips() const { return m_clips.size(); }
-  // Bytes of clip data held for the device.
+  // Bytes of clip data held for the device (streamed clips hold none).
   std::size_t device_bytes() const;
 
   // Voices: one per sound channel, taken when the channel is made.
@@ -73,6 +73,10 @@ class Audio {
   static int channel_of(int voice, int side) { return 2 * voice + side; }
   // Fades the voice's current clip out and lets its channel go quiet.
   void fade_out(int voice, Voice& v);
+  // A streamed clip (music) plays through the device's one music stream,
+  // which belongs to one voice at a time.
+  void play_stream(int voice, Voice& v, const AudioClip& clip, bool loop, float volume);
+  void stop_stream();
   void allocate_channels();
   Voice* voice_at(int voice);
   const Voice* voice_at(int voice) const;
@@ -80,6 +84,7 @@ class Audio {
   std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> m_clips;
   std::vector<Voice> m_voices;
   bool m_device = false;
+  int m_streamVoice = -1;  // the voice the music stream plays for
   bool m_subsystem = false;  // SDL's audio subsystem is up (held by us)
   int m_fadeFrames = 1;  // the fade's length in the device's sample frames
   int m_deviceChannels = 2;

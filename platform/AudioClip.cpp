@@ -45,11 +45,21 @@ Mix_Chunk* AudioClip::chunk() const {
   return m_chunk;
 }
 
+Mix_Music* AudioClip::music() const {
+  if (!m_music && Audio::instance().device_open()) {
+    m_music = Mix_LoadMUS(m_file.string().c_str());
+    if (!m_music) log_warning("Sound: cannot open " + m_file.string() + " for the device (" + Mix_GetError() + ")");
+  }
+  return m_music;
+}
+
 std::size_t AudioClip::device_bytes() const { return m_chunk ? static_cast<std::size_t>(m_chunk->alen) : 0u; }
 
 void AudioClip::release_chunk() const {
   if (m_chunk) Mix_FreeChunk(m_chunk);
   m_chunk = nullptr;
+  if (m_music) Mix_FreeMusic(m_music);
+  m_music = nullptr;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string_view>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace eng {
 
@@ -31,12 +32,20 @@ class AudioClip {
   int sample_rate() const { return m_rate; }
   int channels() const { return m_channels; }
 
+  // Clips this long or longer (the music) are not decoded whole for the
+  // device: they play from their file, a block at a time.
+  static constexpr double kStreamSeconds = 10.0;
+  bool streams() const { return m_length >= kStreamSeconds; }
+
   // Samples converted for the open sound device, decoded on first use; null
   // while no device is open.
   Mix_Chunk* chunk() const;
-  // Bytes of the device copy (0 while there is none).
+  // The file opened as a stream for the open device (streamed clips), on
+  // first use; null while no device is open.
+  Mix_Music* music() const;
+  // Bytes of the device copy (0 while there is none; a stream has none).
   std::size_t device_bytes() const;
-  // Frees the device copy (the device is closing).
+  // Frees the device copy and closes the stream (the device is closing).
   void release_chunk() const;
 
   // The file a resource path resolves to, or an empty path.
@@ -49,6 +58,7 @@ class AudioClip {
   int m_rate = 0;
   int m_channels = 0;
   mutable Mix_Chunk* m_chunk = nullptr;
+  mutable Mix_Music* m_music = nullptr;
 };
 
 }  // namespace eng

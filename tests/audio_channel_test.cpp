@@ -238,6 +238,9 @@ TEST(AudioClipLoad, EveryGamePathLoadsOnceWithASensibleLength) {
     EXPECT_EQ(AudioClip::load(c.path), clip) << "clips are cached by path";
     // no device in tests: nothing is sent to a mixer
     EXPECT_EQ(clip->chunk(), nullptr);
+    EXPECT_EQ(clip->music(), nullptr);
+    // Only the music plays from its file instead of being decoded whole.
+    EXPECT_EQ(clip->streams(), c.path == "Saund/BG");
   }
   EXPECT_FALSE(Audio::instance().device_open());
 }
@@ -348,6 +351,53 @@ TEST(AudioDevice, ADeviceOpenedAfterTheFirstFrameCarriesOnWhatIsStillSounding) {
   music.play();
   EXPECT_TRUE(music.is_playing());
   Audio::instance().close_device();
+}
+
+TEST(AudioDevice, MusicPlaysFromItsFileWhileClicksPlayBesideIt) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);  // a device that plays to nowhere
+  Rig rig;
+  if (!Audio::instance().open_device()) GTEST_SKIP() << "no dummy sound driver";
+  SoundChannel& music = rig.world.create("ma_bg").add<SoundChannel>();
+  const AudioClip* bg = AudioClip::load("Saund/BG");
+  ASSERT_TRUE(bg->streams());
+  music.set_clip(bg);
+  music.set_loop(true);
+  const std::size_t before = Audio::instance().device_bytes();
+  music.play();
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_NE(bg->music(), nullptr);
+  // Nothing of it is decoded for the device.
+  EXPECT_EQ(bg->device_bytes(), 0u);
+  EXPECT_EQ(Audio::instance().device_bytes(), before);
+  // A click on another channel plays beside it, decoded as before.
+  rig.channel->set_clip(AudioClip::load("Saund/UI/ButtonClick"));
+  rig.channel->play();
+  EXPECT_TRUE(rig.channel->is_playing());
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_GT(Audio::instance().device_bytes(), before);
+  // Volume, and playing it again from its start, keep it going.
+  music.set_volume(0.25f);
+  music.play();
+  EXPECT_TRUE(music.is_playing());
+  // A stop fades it out; the voice is quiet at once.
+  music.stop();
+  EXPECT_FALSE(music.is_playing());
+  // A short clip on the music's channel takes over from the stream.
+  music.play();
+  music.set_clip(AudioClip::load("Saund/UI/Photo"));
+  music.play();
+  EXPECT_TRUE(music.is_playing());
+  music.set_clip(bg);
+  music.play();
+  // The stream is one for the whole device: the last voice to play one has it.
+  SoundChannel& other = rig.world.create("ma_other").add<SoundChannel>();
+  other.set_clip(bg);
+  other.play();
+  EXPECT_TRUE(other.is_playing());
+  EXPECT_FALSE(music.is_playing());
+  Audio::instance().close_device();
+  EXPECT_EQ(bg->music(), nullptr);  // closed with the device
+  EXPECT_FALSE(other.is_playing());
 }
 
 }  // namespace
