@@ -209,6 +209,19 @@ int Runner::run_window(eng::World& world) {
   // this thread alone. Meanwhile another steps the first frame and makes the
   // art and the letters it shows; nothing else touches the world or the art
   // until it is joined, just before the renderer takes the art over.
+  // Art wanted later (warmed into the disk cache) waits for the first
+  // present too, however the run ends.
+  eng::Assets::instance().hold_warming(true);
+  struct WarmLater {
+    std::ostream& err;
+    ~WarmLater() {
+      try {
+        eng::Assets::instance().hold_warming(false);
+      } catch (const std::exception& e) {
+        err << e.what() << "\n";
+      }
+    }
+  } warmLater{m_err};
   FirstFrame first;
   first.thread = std::thread([this, &world, &first] {
     try {
@@ -296,6 +309,8 @@ int Runner::run_window(eng::World& world) {
       CostReport::step(m_err, "first present");
       eng::Audio::instance().open_device(world.play_time());
       CostReport::step(m_err, "sound device");
+      eng::Assets::instance().hold_warming(false);
+      CostReport::step(m_err, "art for later warmed");
     }
     m_trace.flush();
     if (!write_outputs(world, f, &renderer)) {

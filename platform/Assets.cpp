@@ -435,7 +435,18 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
 #endif
 }
 
+void Assets::hold_warming(bool hold) {
+  m_warmHeld = hold;
+  if (hold || m_warmLater.empty()) return;
+  const std::vector<Sprite*> later = std::exchange(m_warmLater, {});
+  warm(later);
+}
+
 void Assets::warm(const std::vector<Sprite*>& sprites) {
+  if (m_warmHeld) {
+    m_warmLater.insert(m_warmLater.end(), sprites.begin(), sprites.end());
+    return;
+  }
   if (RasterCache::folder().empty()) {
     prepare(sprites);
     for (Sprite* s : sprites)

@@ -88,6 +88,11 @@ class Assets {
   // them, and take no atlas space until then. Without a disk cache they are
   // placed at once, as prepare() does. Throws AssetError.
   void warm(const std::vector<Sprite*>& sprites);
+  // While held, warm() only notes what it is asked for; letting go warms it
+  // all at the resolution then asked for (a window's start holds it until
+  // its first present, which then need not share the cores with it).
+  // Throws AssetError as warm() does.
+  void hold_warming(bool hold);
 
   // Rasters read ahead of their first draw from the disk cache (on all
   // cores), while no renderer is there to place them yet (the first frame's
@@ -200,6 +205,8 @@ class Assets {
     int cap = 0;
   };
   std::vector<Ahead> m_ahead;
+  bool m_warmHeld = false;
+  std::vector<Sprite*> m_warmLater;  // asked for while held
   std::vector<std::uint32_t> m_padded;  // pack(): clear texels for the gap round a picture
   std::vector<std::size_t> m_order;     // prepare(): the order m_made is placed in
   std::size_t m_placing = 0;            // prepare(): the place in m_order being placed

@@ -233,6 +233,14 @@ TEST(DrawRasterCache, WarmedArtIsInTheCacheAndTakesNoAtlasSpaceUntilUsed) {
   EXPECT_EQ(a->rect().w, 50);
   EXPECT_EQ(assets.usage().rasterised, rasterised + 1);
 
+  // Held, warming waits until let go.
+  assets.set_pixels_per_unit(40.0f);
+  assets.hold_warming(true);
+  assets.warm({a, b});
+  EXPECT_FALSE(RasterCache::has(key, 40, 32));
+  assets.hold_warming(false);
+  EXPECT_TRUE(RasterCache::has(key, 40, 32));
+
   // Without a disk cache, warming places them at once.
   RasterCache::set_folder("");
   assets.set_pixels_per_unit(60.0f);
