@@ -146,6 +146,9 @@ void Gui::frame(World& world, int width, int height) {
   ContextScope scope(m_context);
   ImGuiIO& io = ImGui::GetIO();
   ImGui_ImplSDLRenderer_NewFrame();
+  // The letters are on the renderer now; their CPU copy is made again
+  // (from the fonts kept) only if the renderer needs them once more.
+  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
   if (m_window) {
     ImGui_ImplSDL2_NewFrame();
     // Work in output pixels: sharp on high-density displays.

@@ -1,7 +1,10 @@
-// barewindow [WxH] [FRAMES]: a bare SDL window with the game's window flags
-// and renderer choice (accelerated with vsync, else software), clearing and
-// presenting FRAMES frames (default 1) at WxH (default 1280x720), then
-// exiting. What the game window costs above this is the game's own.
+// barewindow [WxH] [FRAMES] [quad]: a bare SDL window with the game's window
+// flags and renderer choice (accelerated with vsync, else software), clearing
+// and presenting FRAMES frames (default 1) at WxH (default 1280x720), then
+// exiting. What the game window costs above this is the game's own. With
+// "quad" each frame also draws one small blended textured quad, as the game's
+// pictures are drawn: a software renderer compiles its texturing code for
+// that, which any window showing a picture pays.
 #include <SDL.h>
 
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,12 +44,13 @@ int main(int argc, char** argv) {
   int w = 1280, h = 720;
   long frames = 1;
   if (argc > 1 && std::sscanf(argv[1], "%dx%d", &w, &h) != 2) {
-    std::cerr << "usage: barewindow [WxH] [FRAMES]\n";
+    std::cerr << "usage: barewindow [WxH] [FRAMES] [quad]\n";
     return 2;
   }
   if (argc > 2) frames = std::strtol(argv[2], nullptr, 10);
-  if (w < 1 || h < 1 || frames < 1) {
-    std::cerr << "usage: barewindow [WxH] [FRAMES]\n";
+  const bool quad = argc > 3 && std::string(argv[3]) == "quad";
+  if (w < 1 || h < 1 || frames < 1 || (argc > 3 && !quad) || argc > 4) {
+    std::cerr << "usage: barewindow [WxH] [FRAMES] [quad]\n";
     return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -72,16 +77,38 @@ int main(int argc, char** argv) {
     std::cerr << "barewindow: renderer " << (info.name ? info.name : "?") << "\n";
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Texture* texture = nullptr;
+  if (quad) {
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 64, 64);
+    if (!texture) {
+      std::cerr << "barewindow: " << SDL_GetError() << "\n";
+      SDL_DestroyRenderer(renderer);
+      SDL_DestroyWindow(window);
+      SDL_Quit();
+      return 1;
+    }
+    const std::vector<Uint32> texels(64 * 64, 0x80ff8000u);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), 64 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   for (long f = 0; f < frames; ++f) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
     }
     SDL_SetRenderDrawColor(renderer, 0x2a, 0x14, 0x20, 0xff);
     SDL_RenderClear(renderer);
+    if (texture) {
+      const SDL_Color white{255, 255, 255, 255};
+      const SDL_Vertex v[4] = {{{16, 16}, white, {0, 0}}, {{144, 16}, white, {1, 0}},
+                               {{144, 144}, white, {1, 1}}, {{16, 144}, white, {0, 1}}};
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+    }
     SDL_RenderPresent(renderer);
     if (f == 0) step("first present");
   }
   if (std::getenv("FRIZZLE_MEMORY_REPORT")) print_memory();
+  if (texture) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
