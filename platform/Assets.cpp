@@ -176,7 +176,13 @@ void Assets::page_size_for(int w, int h, int& cols, int& rows) const {
     // Room for the white block too when it is still to come (after a refit
     // it is placed after the art).
     if (!m_whitePage && !place(trial, 4, 4, x, y)) continue;
-    const int c = round_up(trial.right), r = round_up(trial.bottom + kPad);
+    int c = round_up(trial.right), r = round_up(trial.bottom + kPad);
+    if (m_made.empty()) {
+      // A picture on its own, outside a batch (art coming into view): room
+      // for a few more like it, so such art does not take a page each.
+      c = std::max(c, kLonePageCols);
+      r = std::max(r, kLonePageRows);
+    }
     const std::size_t area = static_cast<std::size_t>(c) * static_cast<std::size_t>(r);
     if (count > bestCount || (count == bestCount && area < bestArea)) {
       bestCount = count;
@@ -200,6 +206,7 @@ Assets::Page& Assets::new_page(int w, int h) {
     p.skyline = true;
     p.texture = std::make_unique<Texture2D>(0, 0);
     if (!p.texture->make_on_renderer(on, p.width, p.height)) p.texture->set_keep_pixels(false);
+    p.lastDraw = m_draws;
   } else {
     p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
     p.texture->set_keep_pixels(m_keepPixels);
@@ -356,11 +363,51 @@ bool Assets::refit(const std::vector<Sprite*>& kept) {
   return true;
 }
 
+void Assets::begin_draw() {
+  ++m_draws;
+  if (!m_keepPixels && m_draws % 64 == 0) drop_idle_pages();
+}
+
+void Assets::mark_drawn(const std::vector<Sprite*>& sprites) {
+  if (m_keepPixels) return;
+  const auto mark = [this](const Texture2D* t) {
+    for (Page& p : m_pages)
+      if (p.texture.get() == t) {
+        p.lastDraw = m_draws;
+        return;
+      }
+  };
+  for (const Sprite* s : sprites)
+    if (s && s->m_texture) mark(s->m_texture);
+  if (m_whitePage) mark(m_whitePage);  // lines and plain quads may want it at any time
+}
+
+void Assets::drop_idle_pages() {
+  const auto idle = [this](const Page& p) { return m_draws - p.lastDraw > m_idleDraws; };
+  if (std::none_of(m_pages.begin(), m_pages.end(), idle)) return;
+  for (auto& [name, sprite] : m_sprites) {
+    if (!sprite->from_svg() || !sprite->m_texture) continue;
+    for (const Page& p : m_pages)
+      if (p.texture.get() == sprite->m_texture) {
+        if (idle(p)) {
+          sprite->m_texture = nullptr;
+          sprite->m_rasterPpu = 0.0f;
+          sprite->m_texelPpu = 0.0f;
+        }
+        break;
+      }
+  }
+  m_pages.erase(std::remove_if(m_pages.begin(), m_pages.end(), idle), m_pages.end());
+}
+
 void Assets::prepare(const std::vector<Sprite*>& sprites) {
+  // After a refit even a single picture is placed here, on a page cut to it.
+  bool refitted = false;
   if (m_dropUndrawn) {
     m_dropUndrawn = false;
-    refit(sprites);
+    refitted = refit(sprites);
   }
+  mark_drawn(sprites);
   const float ppu = pixels_per_unit();
   const int cap = max_raster_side();
   m_stale.clear();
@@ -376,7 +423,7 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
                                  return true;
                                }),
                 m_ahead.end());
-  if (m_stale.size() < 2 && m_ahead.empty()) return;  // texture() does one on its own
+  if (m_stale.size() < 2 && m_ahead.empty() && !refitted) return;  // texture() does one on its own
   m_made.assign(m_stale.size(), Made{});
   for (std::size_t i = 0; i < m_stale.size(); ++i) {
     m_made[i].size = Sprite::raster_size(m_stale[i]->m_size, ppu, cap);

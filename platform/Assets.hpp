@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,14 @@ class Assets {
   // cache, on its next use) and the pages are made afresh, only as big as
   // that frame's art needs. Pictures kept on the CPU stay as they are.
   void drop_undrawn() { m_dropUndrawn = true; }
+  // While pixels are not kept, a page none of whose pictures the last
+  // idle_draws() draws gave prepare() goes, and its art with it (made
+  // again, from the disk cache, when it is drawn next). A renderer calls
+  // begin_draw() as it starts each picture.
+  void begin_draw();
+  static constexpr std::uint64_t kIdleDraws = 600;
+  std::uint64_t idle_draws() const { return m_idleDraws; }
+  void set_idle_draws(std::uint64_t draws) { m_idleDraws = draws; }
 
   // Art needed soon but not now: its rasters at the current resolution are
   // made (on all cores) into the disk cache, so their first use only reads
@@ -163,6 +172,7 @@ class Assets {
     std::vector<Span> spans;  // left to right, covering the page's width
     std::size_t used = 0;     // skyline pages: texels taken (gaps included)
     int right = 0;            // skyline pages: first column right of every picture
+    std::uint64_t lastDraw = 0;  // the draw that last took a picture from it
   };
   static bool place(Page& page, int w, int h, int& x, int& y);
   static bool place_on_skyline(Page& page, int w, int h, int& x, int& y);
@@ -170,12 +180,16 @@ class Assets {
   void forget_rasters();
   // drop_undrawn() at work: true when rasters went.
   bool refit(const std::vector<Sprite*>& kept);
+  // Notes which pages `sprites` draw from; drops the idle ones now and then.
+  void mark_drawn(const std::vector<Sprite*>& sprites);
+  void drop_idle_pages();
   // A new page, first to take a w x h picture.
   Page& new_page(int w, int h);
   // The columns and rows a page on the renderer needs for a w x h picture
   // and the ones prepare() places after it.
   void page_size_for(int w, int h, int& cols, int& rows) const;
   static constexpr int kMinPageSide = 64;
+  static constexpr int kLonePageCols = 512, kLonePageRows = 256;
 
   Assets();
   // Reads and checks an SVG: its text and viewBox. Throws AssetError.
@@ -213,6 +227,8 @@ class Assets {
   Texture2D* m_whitePage = nullptr;
   bool m_dropUndrawn = false;
   std::size_t m_inFlight = kInFlightBytes;
+  std::uint64_t m_idleDraws = kIdleDraws;
+  std::uint64_t m_draws = 0;  // calls of begin_draw()
   std::size_t m_refits = 0;
 };
 

@@ -61,8 +61,9 @@ struct WindowRig {
 
   WindowRig() : world(window_config()) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    // Nothing earlier tests rasterised stays rasterised.
-    Assets::instance().set_keep_pixels(true);
+    // Nothing earlier tests rasterised stays rasterised, and no page of
+    // theirs is left (pages go when pixels are not kept).
+    Assets::instance().set_keep_pixels(false);
     Assets::instance().set_pixels_per_unit(1.0f);
     Assets::instance().set_pixels_per_unit(0.0f);
     auto& cam = world.create("Camera");
@@ -286,4 +287,32 @@ TEST(DrawWindowPages, PicturesMadeAShareAtATimeComeOutAsMadeAllAtOnce) {
   EXPECT_EQ(oneByOne, together);
   // Something was drawn.
   EXPECT_NE(std::count(together.begin(), together.end(), 0xff000000u), static_cast<std::ptrdiff_t>(together.size()));
+}
+
+TEST(DrawWindowPages, APageNothingHasDrawnForAWhileGoesAndItsArtComesBackTheSame) {
+  ArtDir art;
+  WindowRig rig;
+  Assets& assets = Assets::instance();
+  assets.set_idle_draws(100);
+  // Bigger than a page for a lone picture: its page is cut to it.
+  rig.add("Kept", art.block("kept_art", 6.0f, 3.0f, "#ff8000"), Vec3(-0.4f, 0.1f, 1));
+  rig.picture();
+  // Art that comes later gets a page of its own.
+  SpriteView& later = rig.add("Later", art.block("later_art", 0.6f, 0.6f, "#33aa55"), Vec3(0.5f, -0.3f, 0));
+  const auto both = rig.picture();
+  const Assets::Usage before = assets.usage();
+  ASSERT_GE(before.pages, 2u);
+
+  later.gameObject().set_active(false);
+  for (int i = 0; i < 99; ++i) rig.picture();
+  EXPECT_EQ(assets.usage().pages, before.pages);  // not idle long enough yet
+  for (int i = 0; i < 130; ++i) rig.picture();
+  const Assets::Usage after = assets.usage();
+  EXPECT_EQ(after.pages, before.pages - 1);
+  EXPECT_EQ(after.rasterised, before.rasterised - 1);
+
+  later.gameObject().set_active(true);
+  EXPECT_EQ(rig.picture(), both);
+  EXPECT_EQ(assets.usage().rasterised, before.rasterised);
+  assets.set_idle_draws(Assets::kIdleDraws);
 }
