@@ -53,7 +53,9 @@ static void BM_MenuInteractions_Allocs(benchmark::State& state) {
     button += tap(w, "Meny/Buttons/ButtonRate", 90);
   };
   std::uint64_t swap = 0, cat = 0, button = 0;
-  for (int i = 0; i < 8; ++i) round(swap, cat, button);  // every monster, clip and pool once
+  // Every monster three times over: each of its reactions, clips, routine
+  // frames and colliders met at least once.
+  for (int i = 0; i < 24; ++i) round(swap, cat, button);
   swap = cat = button = 0;
   std::int64_t rounds = 0;
   for (auto _ : state) {

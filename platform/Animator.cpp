@@ -11,6 +11,9 @@
 namespace eng {
 
 void Animator::add_clip(std::string name, Clip clip) {
+  // Room for the nodes every clip moves (a clip drawn by a function gets a
+  // few), so playing a clip first met late allocates nothing.
+  m_slots.reserve(m_slots.capacity() + (clip.tracks.empty() ? 4 : clip.tracks.size()));
   for (auto& c : m_clips)
     if (c.name == name) {
       c.clip = std::move(clip);

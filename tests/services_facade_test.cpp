@@ -256,8 +256,10 @@ TEST(ServicesFacade, TheQuestionIsASumInWordsAndATypedNumberIsChecked) {
   EXPECT_NE(q.find(" plus "), std::string::npos);
   EXPECT_EQ(q.find_first_of("0123456789"), std::string::npos);  // words, not digits
   EXPECT_GT(gate.first() + gate.second(), 7);
-  C_UIController::mc_this->f_ClikButton(E_UIEnum::Rate);  // asked again while open: one question
+  // Asked again while open, for the maker's page: one question, and its
+  // answer opens what it was asked for.
+  C_UIController::mc_this->f_ClikButton(E_UIEnum::Kiro);
   gate.Answer(gate.first() + gate.second());
-  EXPECT_EQ(v.urls().size(), 1u);
+  EXPECT_EQ(v.urls(), std::vector<std::string>{"market://details?id=com.frizzle.salon"});
   EXPECT_FALSE(KParentGate::Request("soon"));
 }

@@ -1,5 +1,10 @@
 #include "sdk/mediation/KBannerView.hpp"
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
 #include "platform/Report.hpp"
 #include "platform/World.hpp"
 #include "sdk/mediation/AdmobPlatform.hpp"
@@ -8,6 +13,18 @@
 #include "sdk/services/KSupport.hpp"
 
 namespace KiroSDKOnlyAdmob {
+
+namespace {
+// ">__Banner: WHAT - index = N" (and " : EMesage =MESSAGE" for a failure),
+// written without the heap: banners reload on their own, between presses.
+void log_line(const char* what, int index, const std::string* message = nullptr) {
+  char line[512];
+  const int n = message ? std::snprintf(line, sizeof line, ">__Banner: %s - index = %d : EMesage =%s", what, index,
+                                        message->c_str())
+                        : std::snprintf(line, sizeof line, ">__Banner: %s - index = %d", what, index);
+  if (n > 0) eng::log_warning(std::string_view(line, std::min(static_cast<std::size_t>(n), sizeof line - 1)));
+}
+}  // namespace
 
 KBannerView::KBannerView(int _index, KBanners::DelOnLoadResult _onInit, KBanners::DelOnLoadResult _onFailed)
     : mDel_onInit(std::move(_onInit)), mDel_onFailed(std::move(_onFailed)) {
@@ -58,7 +75,7 @@ void KBannerView::SetBannerHeight(float _pixels) {
 }
 
 void KBannerView::OnAdLoaded() {
-  eng::log_warning(">__Banner: Loaded - index = " + std::to_string(m_index));
+  log_line("Loaded", m_index);
   me_adUnitLoadStatus = KBanners::AdUnitLoadStatus::ready;
   // The view is read first: the mediator's answer may let it go.
   const std::shared_ptr<eng::ads::BannerView> view = m_bannerView;
@@ -68,7 +85,7 @@ void KBannerView::OnAdLoaded() {
 
 void KBannerView::OnAdFailedToLoad(const std::string& _message) {
   if (m_bannerView) SetBannerHeight(m_bannerView->GetHeightInPixels());
-  eng::log_warning(">__Banner: FailedToLoad - index = " + std::to_string(m_index) + " : EMesage =" + _message);
+  log_line("FailedToLoad", m_index, &_message);
   if (_message == eng::ads::kNoFill)
     me_failedCode = KBanners::BannerFailedCode::_NO_FILL;
   else if (_message == eng::ads::kNetworkError)
@@ -81,9 +98,9 @@ void KBannerView::OnAdFailedToLoad(const std::string& _message) {
   if (mDel_onFailed) mDel_onFailed(this);
 }
 
-void KBannerView::OnAdOpening() { eng::log_warning(">__Banner: Show - index = " + std::to_string(m_index)); }
+void KBannerView::OnAdOpening() { log_line("Show", m_index); }
 
-void KBannerView::OnAdClosed() { eng::log_warning(">__Banner: Closed - index = " + std::to_string(m_index)); }
+void KBannerView::OnAdClosed() { log_line("Closed", m_index); }
 
 void KBannerView::OnAdLeavingApplication() { KFirebase::BannerClick(); }
 

@@ -1,6 +1,7 @@
 #include "sdk/services/KParentGate.hpp"
 
 #include <charconv>
+#include <cstdio>
 
 #include <imgui.h>
 
@@ -25,6 +26,14 @@ std::string KParentGate::question() const {
   return std::string("What is ") + kWords[m_a] + " plus " + kWords[m_b] + "?";
 }
 
+namespace {
+// "What is A plus B?" into `out` without the heap (a question is asked on a
+// button press).
+void write_question(char (&out)[48], int a, int b) {
+  std::snprintf(out, sizeof out, "What is %s plus %s?", kWords[a], kWords[b]);
+}
+}  // namespace
+
 void KParentGate::Ask(std::function<void()> _onPassed) {
   mc_this = this;
   if (m_open) return;
@@ -38,7 +47,8 @@ void KParentGate::Ask(std::function<void()> _onPassed) {
   m_onPassed = std::move(_onPassed);
   m_typed.clear();
   m_open = true;
-  eng::report("gate", eng::Json{{"op", "ask"}, {"question", question()}});
+  write_question(m_text, m_a, m_b);
+  if (eng::has_report_sink()) eng::report("gate", eng::Json{{"op", "ask"}, {"question", m_text}});
 }
 
 void KParentGate::finish(bool _passed, const char* _how) {
@@ -46,7 +56,7 @@ void KParentGate::finish(bool _passed, const char* _how) {
   m_typed.clear();
   std::function<void()> passed = std::move(m_onPassed);
   m_onPassed = nullptr;
-  eng::report("gate", eng::Json{{"op", "answer"}, {"answer", _how}, {"passed", _passed}});
+  if (eng::has_report_sink()) eng::report("gate", eng::Json{{"op", "answer"}, {"answer", _how}, {"passed", _passed}});
   if (_passed && passed) passed();
 }
 
@@ -108,7 +118,7 @@ void KParentGate::OnGui() {
   if (ImGui::Begin("For grown-ups", nullptr,
                    ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar)) {
-    ImGui::TextWrapped("%s", question().c_str());
+    ImGui::TextWrapped("%s", m_text);
     ImGui::Separator();
     ImGui::SetWindowFontScale(1.3f);
     ImGui::Text("= %s", m_typed.empty() ? "?" : m_typed.c_str());

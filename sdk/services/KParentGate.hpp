@@ -49,6 +49,7 @@ class KParentGate : public eng::Component {
   bool m_open = false;
   int m_a = 0;
   int m_b = 0;
+  char m_text[48] = {};  // the question in words, written when asked
   std::string m_typed;  // the number pad's digits
   std::string m_request;
 };

@@ -1,6 +1,7 @@
 #include "sdk/services/KiroManager.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/GameObject.hpp"
 #include "platform/Report.hpp"
@@ -54,7 +55,13 @@ void KiroManager::f_ForGrownUps(void (DazuVazovi::Main::KManager::*_operation)()
     eng::log_error("KiroManager: the grown-ups' question is on but the manager has no KParentGate; nothing opens");
     return;
   }
-  gate->Ask([this, _operation] { (this->*_operation)(); });
+  if (gate->open()) return;  // one question at a time: this request is refused
+  // The operation waits here: a callback holding only `this` is made
+  // without the heap.
+  m_passedOperation = _operation;
+  gate->Ask([this] {
+    if (auto op = std::exchange(m_passedOperation, nullptr)) (this->*op)();
+  });
 }
 
 void KiroManager::Describe(eng::Fields& f) {

@@ -24,4 +24,8 @@ class KiroManager : public DazuVazovi::Main::KManager {
   void f_ForGrownUps(void (DazuVazovi::Main::KManager::*_operation)());
 
   void Describe(eng::Fields& f) override;
+
+ private:
+  // The operation waiting for the grown-ups' answer.
+  void (DazuVazovi::Main::KManager::*m_passedOperation)() = nullptr;
 };
