@@ -14,24 +14,6 @@ using namespace eng;
 using namespace drawtest;
 
 namespace {
-// A folder of test art; the cache looks there while it lives.
-struct ArtDir {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frizzle_draw_art_" + std::to_string(::getpid()));
-  std::string before = Assets::instance().art_dir();
-  ArtDir() {
-    std::filesystem::create_directories(dir);
-    Assets::instance().set_art_dir(dir.string());
-  }
-  ~ArtDir() {
-    Assets::instance().set_art_dir(before);
-    std::filesystem::remove_all(dir);
-  }
-  std::string write(const std::string& name, const std::string& text) const {
-    const auto p = dir / (name + ".svg");
-    std::ofstream(p, std::ios::binary) << text;
-    return p.string();
-  }
-};
 
 const char* const kPinkBlock =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"160\" viewBox=\"-60 -150 120 160\">"
@@ -39,7 +21,7 @@ const char* const kPinkBlock =
 }  // namespace
 
 TEST(DrawAssets, MissingOrBrokenSvgThrowsNamingThePath) {
-  ArtDir art;
+  ArtDir art("draw_art");
   struct Case {
     const char* name;
     const char* text;  // null: no file at all
@@ -70,7 +52,7 @@ TEST(DrawAssets, MissingOrBrokenSvgThrowsNamingThePath) {
 }
 
 TEST(DrawAssets, ViewBoxGivesSizeAndPivotAndVariantsRecolour) {
-  ArtDir art;
+  ArtDir art("draw_art");
   art.write("block", kPinkBlock);
   Scene s;  // 32 pixels per unit
   Sprite* base = Assets::instance().sprite("block");
@@ -103,7 +85,7 @@ TEST(DrawAssets, ViewBoxGivesSizeAndPivotAndVariantsRecolour) {
 }
 
 TEST(DrawAssets, VariantRegisteredAgainFromAnotherBaseTakesItsViewBox) {
-  ArtDir art;
+  ArtDir art("draw_art");
   art.write("block", kPinkBlock);
   art.write("wide",
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"50\" viewBox=\"0 -50 200 50\">"

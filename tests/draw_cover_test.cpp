@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "platform/Assets.hpp"
-#include "platform/Window.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;
@@ -22,26 +21,13 @@ using namespace drawtest;
 
 namespace {
 
-struct ArtDir {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frizzle_cover_art_" + std::to_string(::getpid()));
-  std::string before = Assets::instance().art_dir();
-  ArtDir() {
-    std::filesystem::create_directories(dir);
-    Assets::instance().set_art_dir(dir.string());
-  }
-  ~ArtDir() {
-    Assets::instance().set_art_dir(before);
-    std::filesystem::remove_all(dir);
-  }
-  // A sprite named `name`, one world unit a side (pivot at the centre), of
-  // the SVG body given.
-  Sprite* sprite(const std::string& name, const std::string& body) const {
-    std::ofstream(dir / (name + ".svg"), std::ios::binary)
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"-50 -50 100 100\">"
-        << body << "</svg>";
-    return Assets::instance().sprite(name);
-  }
-};
+// A sprite named `name`, one world unit a side (pivot at the centre), of
+// the SVG body given.
+Sprite* svg_sprite(const ArtDir& art, const std::string& name, const std::string& body) {
+  art.write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"-50 -50 100 100\">" +
+                      body + "</svg>");
+  return Assets::instance().sprite(name);
+}
 
 const char* const kOrange = "<rect x=\"-50\" y=\"-50\" width=\"100\" height=\"100\" fill=\"#ff8000\"/>";
 const char* const kTwoTone =
@@ -63,12 +49,12 @@ class DrawCover : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(DrawCover, HidesWhatIsBehindOnlyWhenItCoversTheViewOpaquely) {
   const CoverCase& c = GetParam();
-  ArtDir art;
+  ArtDir art("cover_art");
   Scene s;
   // Names of their own: a sprite rasterised in one case would be in the next.
-  Sprite* back = art.sprite(std::string("back_") + c.name, "<rect x=\"-50\" y=\"-50\" width=\"100\" height=\"100\" fill=\"#00ff00\"/>");
-  Sprite* dot = art.sprite(std::string("dot_") + c.name, "<circle r=\"40\" fill=\"#0000ff\"/>");
-  Sprite* cover = art.sprite(std::string("cover_") + c.name, c.art);
+  Sprite* back = svg_sprite(art, std::string("back_") + c.name, "<rect x=\"-50\" y=\"-50\" width=\"100\" height=\"100\" fill=\"#00ff00\"/>");
+  Sprite* dot = svg_sprite(art, std::string("dot_") + c.name, "<circle r=\"40\" fill=\"#0000ff\"/>");
+  Sprite* cover = svg_sprite(art, std::string("cover_") + c.name, c.art);
   s.view("Back", back, Vec3(0, 0, 2)).node().set_local_scale(Vec3(2.5f, 2.5f, 1));
   s.view("Dot", dot, Vec3(0.9f, 0.9f, 1));
   auto& top = s.view("Cover", cover, Vec3(c.x, 0, 0));
@@ -100,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CoverCase>& i) { return std::string(i.param.name); });
 
 TEST(DrawCoverArt, RastersKnowWhetherTheyAreOpaqueAndOfOneColour) {
-  ArtDir art;
+  ArtDir art("cover_art");
   Scene s;
-  Sprite* flat = art.sprite("flat_orange", kOrange);
-  Sprite* two = art.sprite("two_tone", kTwoTone);
-  Sprite* half = art.sprite("see_through", kSeeThrough);
+  Sprite* flat = svg_sprite(art, "flat_orange", kOrange);
+  Sprite* two = svg_sprite(art, "two_tone", kTwoTone);
+  Sprite* half = svg_sprite(art, "see_through", kSeeThrough);
   std::uint32_t texel = 0;
   EXPECT_FALSE(flat->opaque());  // nothing known before it is rasterised
   for (Sprite* sp : {flat, two, half}) s.view("V", sp, Vec3(0, 0, 0));
@@ -121,11 +107,11 @@ TEST(DrawCoverArt, RastersKnowWhetherTheyAreOpaqueAndOfOneColour) {
 }
 
 TEST(DrawCoverAhead, RastersReadAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
-  ArtDir art;
+  ArtDir art("cover_art");
   Scene s;
-  Sprite* a = art.sprite("ahead_a", "<circle r=\"40\" fill=\"#ff0000\"/>");
-  Sprite* b = art.sprite("ahead_b", kOrange);
-  Sprite* unused = art.sprite("ahead_unused", kTwoTone);
+  Sprite* a = svg_sprite(art, "ahead_a", "<circle r=\"40\" fill=\"#ff0000\"/>");
+  Sprite* b = svg_sprite(art, "ahead_b", kOrange);
+  Sprite* unused = svg_sprite(art, "ahead_unused", kTwoTone);
   s.view("A", a, Vec3(-0.5f, 0, 0));
   s.view("B", b, Vec3(0.5f, 0, 0)).node().set_local_scale(Vec3(0.5f, 0.5f, 1));
   const float ppu = static_cast<float>(kSize) / 2.0f;  // the scene's camera shows 2 units
@@ -158,7 +144,7 @@ TEST(DrawCoverAhead, RastersReadAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
   EXPECT_EQ(s.at(0.5f, 0), orange);
 
   // Art not in the disk cache is left for the draw to make.
-  Sprite* fresh = art.sprite("ahead_fresh", kTwoTone + std::string("<circle r=\"9\" fill=\"#123456\"/>"));
+  Sprite* fresh = svg_sprite(art, "ahead_fresh", kTwoTone + std::string("<circle r=\"9\" fill=\"#123456\"/>"));
   Assets::instance().make_ahead({fresh}, ppu);
   EXPECT_EQ(Assets::instance().ahead_count(), 0u);
 
@@ -172,51 +158,25 @@ TEST(DrawCoverAhead, RastersReadAheadAreTakenByTheDrawOrDroppedWhenNotWanted) {
 }
 
 TEST(DrawCoverWindow, AWindowClearsToAOneColourCoverInsteadOfDrawingIt) {
-  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-  ArtDir art;
-  AppConfig config = tiny_config();
-  config.headless = false;
-  World world(config);
-  auto& cam = world.create("Camera");
-  cam.node().set_local_position(Vec3(0, 0, -10));
-  auto* camera = &cam.add<Camera>();
-  camera->m_halfHeight = 1.0f;
-  camera->m_background = Color(0, 0, 1, 1);
-  world.set_main_camera(camera);
-  WindowConfig wc;
-  wc.width = kSize;
-  wc.height = kSize;
-  Window window(wc);
-  Renderer renderer(window);
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer.sdl(), &w, &h);
-  ASSERT_GT(w * h, 0);
-  world.set_screen_size(w, h);  // no bars round the picture
-  auto add = [&world](const char* name, Sprite* sp, Vec3 at, float scale) -> SpriteView& {
-    auto& o = world.create(name);
-    o.node().set_local_position(at);
-    o.node().set_local_scale(Vec3(scale, scale, 1));
-    return o.add<SpriteView>(sp);
-  };
-  add("Back", art.sprite("window_back", kTwoTone), Vec3(0, 0, 1), 1.0f);
-  // Wide enough for any shape of window.
-  SpriteView& cover = add("Cover", art.sprite("window_cover", kOrange), Vec3(0, 0, 0), 20.0f);
+  ArtDir art("cover_art");
+  WindowRig rig;
+  rig.world.main_camera()->m_background = Color(0, 0, 1, 1);
+  rig.add("Back", svg_sprite(art, "window_back", kTwoTone), Vec3(0, 0, 1));
+  SpriteView& cover = rig.add("Cover", svg_sprite(art, "window_cover", kOrange), Vec3(0, 0, 0));
+  cover.gameObject().node().set_local_scale(Vec3(20.0f, 20.0f, 1));  // wide enough for any shape of window
   cover.set_color(Color(0.5f, 1.0f, 0.0f, 1.0f));
-  renderer.draw(world);
-  EXPECT_EQ(renderer.stats().hidden, 1);
-  EXPECT_EQ(renderer.stats().quads, 0);  // neither the cover nor what it hides
-  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  const SDL_Rect all{0, 0, w, h};
-  ASSERT_EQ(SDL_RenderReadPixels(renderer.sdl(), &all, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4), 0)
-      << SDL_GetError();
+  const std::vector<std::uint32_t> px = rig.picture();
+  EXPECT_EQ(rig.renderer->stats().hidden, 1);
+  EXPECT_EQ(rig.renderer->stats().quads, 0);  // neither the cover nor what it hides
+  ASSERT_FALSE(px.empty());
   // Orange (255, 128, 0) tinted by (0.5, 1, 0): (128, 128, 0), as a drawn quad gives.
   for (std::uint32_t p : {px[0], px[px.size() / 2], px.back()}) EXPECT_EQ(p, 0xff808000u);
 
   // Once the cover is less than opaque, everything is drawn again.
   cover.set_color(Color(0.5f, 1.0f, 0.0f, 0.9f));
-  renderer.draw(world);
-  EXPECT_EQ(renderer.stats().hidden, 0);
-  EXPECT_EQ(renderer.stats().quads, 2);
+  rig.renderer->draw(rig.world);
+  EXPECT_EQ(rig.renderer->stats().hidden, 0);
+  EXPECT_EQ(rig.renderer->stats().quads, 2);
 }
 
 }  // namespace

@@ -135,29 +135,6 @@ TEST(DrawTextureUpload, ArtWhosePixelsWentIsRasterisedAgainForAHeadlessPicture) 
   std::filesystem::remove_all(dir);
 }
 
-namespace {
-// The texels of `rect` (lower-left origin) grown by `grow` on every side, as
-// the renderer copy of `page` holds them, rows from the top.
-std::vector<std::uint32_t> on_renderer(Renderer& r, Texture2D& page, const PixelRect& rect, int grow) {
-  SDL_Renderer* sdl = r.sdl();
-  SDL_SetRenderDrawColor(sdl, 0x12, 0x34, 0x56, 0x78);
-  SDL_RenderClear(sdl);
-  SDL_Texture* gpu = page.gpu(sdl);
-  EXPECT_NE(gpu, nullptr);
-  const int w = rect.w + 2 * grow, h = rect.h + 2 * grow;
-  const SDL_Rect src{rect.x - grow, page.height() - (rect.y + rect.h) - grow, w, h};
-  const SDL_Rect dst{0, 0, w, h};
-  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(sdl, gpu, &src, &dst);
-  SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
-  SDL_RenderFlush(sdl);
-  SDL_Surface* s = r.surface();
-  std::vector<std::uint32_t> px;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px.push_back(static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x]);
-  return px;
-}
-}  // namespace
 
 TEST(DrawTextureUpload, PagesOnARendererHoldEachPictureInAClearGapAndFitTheirPictures) {
   const auto dir = std::filesystem::temp_directory_path() / ("frizzle_page_art_" + std::to_string(::getpid()));
@@ -188,23 +165,9 @@ TEST(DrawTextureUpload, PagesOnARendererHoldEachPictureInAClearGapAndFitTheirPic
       EXPECT_FALSE(page->has_pixels()) << sp->name();
       EXPECT_LE(page->height(), 256) << sp->name();  // not a whole 2048-row page
       const PixelRect r = sp->rect();
-      const auto got = on_renderer(target, *page, r, 2);
+      const auto got = renderer_texels(target, *page, r, 2);
       std::string error;
-      std::ifstream in(dir / (sp->name() + ".svg"), std::ios::binary);
-      const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      SDL_Surface* fresh = Sprite::rasterise(svg, r.w, r.h, error);
-      ASSERT_NE(fresh, nullptr) << error;
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(fresh, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(fresh);
-      const int w = r.w + 4, h = r.h + 4;
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          const bool inside = x >= 2 && y >= 2 && x < w - 2 && y < h - 2;
-          const std::uint32_t want =
-              inside ? static_cast<const std::uint32_t*>(argb->pixels)[(y - 2) * (argb->pitch / 4) + (x - 2)] : 0u;
-          ASSERT_EQ(got[static_cast<std::size_t>(y * w + x)], want) << sp->name() << " at " << x << "," << y;
-        }
-      SDL_FreeSurface(argb);
+      expect_in_clear_ring(got, dir / (sp->name() + ".svg"), r, sp->name());
     }
     // Taking the renderer away leaves nothing made on it, and the pictures
     // come back to the CPU for the next headless frame.
