@@ -410,10 +410,7 @@ void Assets::prepare(const std::vector<Sprite*>& sprites) {
   mark_drawn(sprites);
   const float ppu = pixels_per_unit();
   const int cap = max_raster_side();
-  m_stale.clear();
-  for (Sprite* s : sprites)
-    if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
-      m_stale.push_back(s);
+  collect_stale(sprites, ppu, cap);
   if (m_stale.empty()) return;
   // Rasters made ahead for another resolution will not be wanted.
   m_ahead.erase(std::remove_if(m_ahead.begin(), m_ahead.end(),
@@ -502,10 +499,7 @@ void Assets::warm(const std::vector<Sprite*>& sprites) {
   }
   const float ppu = pixels_per_unit();
   const int cap = max_raster_side();
-  m_stale.clear();
-  for (Sprite* s : sprites)
-    if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
-      m_stale.push_back(s);
+  collect_stale(sprites, ppu, cap);
   std::vector<std::string> errors(m_stale.size());
   WorkerPool::instance().run(m_stale.size(), [this, ppu, cap, &errors](std::size_t i) {
     if (!m_stale[i]->warm_raster(ppu, cap, errors[i]) && errors[i].empty()) errors[i] = "no picture";
@@ -514,13 +508,18 @@ void Assets::warm(const std::vector<Sprite*>& sprites) {
     if (!errors[i].empty()) throw AssetError(m_stale[i]->path(), "cannot rasterise SVG (" + errors[i] + ")");
 }
 
+void Assets::collect_stale(const std::vector<Sprite*>& sprites, float ppu, int cap) {
+  m_stale.clear();
+  for (Sprite* s : sprites)
+    if (s && s->stale(ppu, cap) && std::find(m_stale.begin(), m_stale.end(), s) == m_stale.end())
+      m_stale.push_back(s);
+}
+
 void Assets::make_ahead(const std::vector<Sprite*>& sprites, float ppu) {
   drop_ahead();
   const int cap = max_raster_side();
-  for (Sprite* s : sprites)
-    if (s && s->from_svg() && s->stale(ppu, cap) &&
-        std::none_of(m_ahead.begin(), m_ahead.end(), [s](const Ahead& a) { return a.sprite == s; }))
-      m_ahead.push_back(Ahead{s, nullptr, {}, ppu, cap});
+  collect_stale(sprites, ppu, cap);
+  for (Sprite* s : m_stale) m_ahead.push_back(Ahead{s, nullptr, {}, ppu, cap});
   WorkerPool::instance().run(m_ahead.size(), [this](std::size_t i) {
     Ahead& a = m_ahead[i];
     a.surface = a.sprite->cached_raster(a.ppu, a.cap, a.size);

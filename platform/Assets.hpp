@@ -204,7 +204,9 @@ class Assets {
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> m_sprites;
   std::vector<Page> m_pages;
   PixelRect m_white{};
-  std::vector<Sprite*> m_stale;  // scratch for prepare()
+  std::vector<Sprite*> m_stale;  // scratch for prepare(), warm() and make_ahead()
+  // m_stale := the sprites of `sprites` (once each) whose raster is not for ppu under cap.
+  void collect_stale(const std::vector<Sprite*>& sprites, float ppu, int cap);
   struct Made {
     SDL_Surface* surface = nullptr;
     Sprite::RasterSize size;  // as asked for, known before it is made

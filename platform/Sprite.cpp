@@ -134,12 +134,6 @@ void look_at(SDL_Surface* s, Sprite::RasterSize& size) {
 }
 }  // namespace
 
-SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::string& error) {
-  SDL_Surface* s = made_raster(ppu, cap, size, error);
-  if (s) look_at(s, size);
-  return s;
-}
-
 SDL_Surface* Sprite::cached_raster(float ppu, int cap, RasterSize& size) {
   size = raster_size(m_size, ppu, cap);
   if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
@@ -148,10 +142,8 @@ SDL_Surface* Sprite::cached_raster(float ppu, int cap, RasterSize& size) {
   return s;
 }
 
-SDL_Surface* Sprite::made_raster(float ppu, int cap, RasterSize& size, std::string& error) {
-  size = raster_size(m_size, ppu, cap);
-  if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
-  if (SDL_Surface* cached = RasterCache::load(m_svgHash, size.w, size.h)) return cached;
+SDL_Surface* Sprite::make_raster(float ppu, int cap, RasterSize& size, std::string& error) {
+  if (SDL_Surface* cached = cached_raster(ppu, cap, size)) return cached;
   SDL_Surface* s = rasterise(m_svg, size.w, size.h, error);
   if (!s) return nullptr;
   if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -163,6 +155,7 @@ SDL_Surface* Sprite::made_raster(float ppu, int cap, RasterSize& size, std::stri
     }
     s = argb;
   }
+  look_at(s, size);
   RasterCache::store(m_svgHash, size.w, size.h, s);
   return s;
 }
@@ -172,7 +165,7 @@ bool Sprite::warm_raster(float ppu, int cap, std::string& error) {
   if (m_svgHash == 0) m_svgHash = RasterCache::hash(m_svg) | 1u;
   if (RasterCache::has(m_svgHash, size.w, size.h)) return true;
   RasterSize made;
-  SDL_Surface* s = made_raster(ppu, cap, made, error);  // stores it
+  SDL_Surface* s = make_raster(ppu, cap, made, error);  // stores it
   if (!s) return false;
   SDL_FreeSurface(s);
   return true;

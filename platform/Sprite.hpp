@@ -79,7 +79,6 @@ class Sprite {
   // cache or made (and cached); null and `error` on failure. Touches only
   // this sprite, so different sprites can be made on different threads.
   SDL_Surface* make_raster(float ppu, int cap, RasterSize& size, std::string& error);
-  SDL_Surface* made_raster(float ppu, int cap, RasterSize& size, std::string& error);  // opacity not looked at
   // make_raster() from the disk cache alone: null when it is not there.
   SDL_Surface* cached_raster(float ppu, int cap, RasterSize& size);
   // Makes sure the disk cache holds the raster for `ppu` under `cap`
