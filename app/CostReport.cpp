@@ -9,8 +9,8 @@
 #include <malloc.h>
 #endif
 
-#include "platform/Assets.hpp"
-#include "platform/Audio.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/sound/Audio.hpp"
 
 namespace app {
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/Camera.hpp"
-#include "platform/Collider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Fields.hpp"
-#include "platform/SpriteView.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/draw/SpriteView.hpp"
+#include "platform/core/World.hpp"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 // and its components' value fields.
 #include <string>
 
-#include "platform/Math.hpp"
-#include "platform/Report.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/base/Report.hpp"
 
 namespace eng {
 class World;

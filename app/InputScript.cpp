@@ -9,15 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Camera.hpp"
-#include "platform/Collider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/NativeDialogs.hpp"
-#include "platform/LocalAdNetwork.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/native/NativeDialogs.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
 #include "sdk/services/KParentGate.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 namespace app {
 

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.hpp"
+#include "platform/base/Math.hpp"
 
 namespace eng {
 class World;

@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/Renderer.hpp"
+#include "platform/draw/Renderer.hpp"
 
 namespace app {
 

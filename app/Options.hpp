@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 
 namespace app {
 

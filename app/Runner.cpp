@@ -15,19 +15,20 @@
 
 #include "app/CostReport.hpp"
 #include "app/Dump.hpp"
-#include "platform/AdNetworkConfig.hpp"
-#include "platform/AssetError.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Gui.hpp"
-#include "platform/Audio.hpp"
-#include "platform/GuiInspector.hpp"
-#include "platform/DesktopNative.hpp"
-#include "platform/NativeDialogs.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/Report.hpp"
-#include "platform/Window.hpp"
-#include "platform/World.hpp"
+#include "platform/ads/AdNetworkConfig.hpp"
+#include "platform/base/AssetError.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/draw/Gui.hpp"
+#include "platform/sound/Audio.hpp"
+#include "platform/window/GuiInspector.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/native/NativeDialogs.hpp"
+#include "platform/native/UrlOpener.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/window/Window.hpp"
+#include "platform/core/World.hpp"
 
 namespace app {
 
@@ -129,6 +130,9 @@ int Runner::run() {
     eng::NativeDialogs::instance().reset();
     {
       eng::World world(m_options.app_config());
+      // A window run hands addresses to the system opener; a headless one
+      // only traces them.
+      if (!m_options.headless) world.set_url_opener([](std::string_view address) { eng::UrlOpener::open(address); });
       if (m_game.install) m_game.install(world);
       status = m_options.headless ? run_headless(world) : run_window(world);
       m_pictures.reset();
@@ -262,7 +266,7 @@ int Runner::run_window(eng::World& world) {
     return 1;
   }
   CostReport::step(m_err, "window open");
-  eng::Renderer renderer(*window, [&first] { first.join(); });
+  eng::Renderer renderer(window->sdl(), [&first] { first.join(); });
   CostReport::step(m_err, "first frame stepped", first.stepped);
   CostReport::step(m_err, "first art made", first.made);
   CostReport::step(m_err, "renderer made");

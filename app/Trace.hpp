@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Report.hpp"
+#include "platform/base/Report.hpp"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "bench/AllocCounter.hpp"
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.hpp"
+#include "platform/base/Math.hpp"
 
 namespace benchmark {
 class State;

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocCounter.hpp"
-#include "platform/DesktopNative.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/LocalAdNetwork.hpp"
-#include "platform/World.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/mediation/Platforms.hpp"

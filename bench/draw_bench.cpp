@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "bench/AllocCounter.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/SpriteView.hpp"
-#include "platform/Window.hpp"
-#include "platform/World.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/draw/SpriteView.hpp"
+#include "platform/window/Window.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 
@@ -107,7 +107,7 @@ static void BM_DrawWindow_600Sprites(benchmark::State& state) {
   World w(hd());
   build_scene(w);
   Window win(WindowConfig{"Frizzle bench", 1280, 720, false});
-  Renderer r(win);
+  Renderer r(win.sdl());
   if (state.range(0) == 0) SDL_RenderSetVSync(r.sdl(), 0);
   w.step(1.0f / 60.0f);
   for (int i = 0; i < 5; ++i) {

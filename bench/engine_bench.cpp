@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 #include "bench/AllocCounter.hpp"
 
 using namespace eng;

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocCounter.hpp"
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 
 // One frame of the menu in steady play: the carousel waiting with its arrows

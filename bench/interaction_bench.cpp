@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bench/AllocCounter.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Collider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/World.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 
 // The photo button's frame on the headless path: the salon posed before the

@@ -10,11 +10,11 @@
 #include <box2d/b2_polygon_shape.h>
 
 #include "bench/AllocCounter.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -8,8 +8,8 @@
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Camera.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "scene/Scene0.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/DesktopNative.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/core/World.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

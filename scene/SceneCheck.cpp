@@ -11,7 +11,7 @@
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_Sprite.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

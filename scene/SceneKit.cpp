@@ -1,7 +1,7 @@
 #include "scene/SceneKit.hpp"
 
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/core/Camera.hpp"
 
 namespace scene {
 

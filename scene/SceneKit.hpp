@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteView.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/draw/SpriteView.hpp"
+#include "platform/core/World.hpp"
 
 namespace scene {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 
 namespace testing_game {

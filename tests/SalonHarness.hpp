@@ -10,9 +10,9 @@
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Animator.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Camera.hpp"
 #include "tests/GameHarness.hpp"
 
 namespace testing_game {

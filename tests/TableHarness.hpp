@@ -6,7 +6,7 @@
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_MuveBG.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
+#include "platform/core/Camera.hpp"
 #include "tests/GameHarness.hpp"
 
 namespace testing_game {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdNetworkConfig.hpp"
-#include "platform/BannerView.hpp"
-#include "platform/InterstitialAd.hpp"
-#include "platform/LocalAdNetwork.hpp"
-#include "platform/MobileAds.hpp"
-#include "platform/RewardBasedVideoAd.hpp"
+#include "platform/ads/AdNetworkConfig.hpp"
+#include "platform/ads/BannerView.hpp"
+#include "platform/ads/InterstitialAd.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
+#include "platform/ads/MobileAds.hpp"
+#include "platform/ads/RewardBasedVideoAd.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace eng::ads;

@@ -12,15 +12,15 @@
 
 #include <unistd.h>
 
-#include "platform/AssetError.hpp"
-#include "platform/Audio.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GainRamp.hpp"
-#include "platform/Report.hpp"
-#include "platform/SoundChannel.hpp"
-#include "platform/World.hpp"
+#include "platform/base/AssetError.hpp"
+#include "platform/sound/Audio.hpp"
+#include "platform/sound/AudioClip.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/sound/GainRamp.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/sound/SoundChannel.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Random.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Random.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -6,13 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/AssetError.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/Routine.hpp"
-#include "platform/World.hpp"
+#include "platform/base/AssetError.hpp"
+#include "platform/sound/AudioClip.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/Routine.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Curve.hpp"
+#include "platform/base/Curve.hpp"
 
 using eng::Curve;
 

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

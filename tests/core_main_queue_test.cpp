@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/GameObject.hpp"
-#include "platform/MainQueue.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/MainQueue.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

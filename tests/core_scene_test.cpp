@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

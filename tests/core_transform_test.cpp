@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

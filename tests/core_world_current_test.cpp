@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animator.hpp"
-#include "platform/AnimatorClips.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/AnimatorClips.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

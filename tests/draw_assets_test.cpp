@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "platform/AssetError.hpp"
-#include "platform/Assets.hpp"
+#include "platform/base/AssetError.hpp"
+#include "platform/draw/Assets.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Emitter.hpp"
-#include "platform/LineRenderer.hpp"
-#include "platform/RenderTarget.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/draw/LineRenderer.hpp"
+#include "platform/draw/RenderTarget.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

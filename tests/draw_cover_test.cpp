@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "platform/Assets.hpp"
+#include "platform/draw/Assets.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

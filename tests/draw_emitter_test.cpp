@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Emitter.hpp"
+#include "platform/draw/Emitter.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

@@ -17,15 +17,15 @@
 
 #include <unistd.h>
 
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/SpriteView.hpp"
-#include "platform/Texture2D.hpp"
-#include "platform/Window.hpp"
-#include "platform/World.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/SpriteView.hpp"
+#include "platform/draw/Texture2D.hpp"
+#include "platform/window/Window.hpp"
+#include "platform/core/World.hpp"
 
 namespace drawtest {
 
@@ -195,7 +195,7 @@ struct WindowRig {
     wc.width = kSize;
     wc.height = kSize;
     window = std::make_unique<eng::Window>(wc);
-    renderer = std::make_unique<eng::Renderer>(*window);
+    renderer = std::make_unique<eng::Renderer>(window->sdl());
     SDL_GetRendererOutputSize(renderer->sdl(), &w, &h);
     world.set_screen_size(w, h);  // no bars round the picture
   }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "imgui.h"
-#include "platform/Gui.hpp"
+#include "platform/draw/Gui.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

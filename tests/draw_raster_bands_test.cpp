@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/SpriteView.hpp"
-#include "platform/Texture2D.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/SpriteView.hpp"
+#include "platform/draw/Texture2D.hpp"
+#include "platform/core/World.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace eng;

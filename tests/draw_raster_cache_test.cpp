@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "platform/Assets.hpp"
-#include "platform/RasterCache.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/WorkerPool.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/draw/RasterCache.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/base/WorkerPool.hpp"
 
 using namespace eng;
 

@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "platform/Assets.hpp"
-#include "platform/LineRenderer.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/draw/LineRenderer.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

@@ -18,8 +18,8 @@
 
 #include <unistd.h>
 
-#include "platform/Assets.hpp"
-#include "platform/Window.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/window/Window.hpp"
 #include "tests/draw_fixture.hpp"
 
 using namespace eng;

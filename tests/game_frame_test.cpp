@@ -10,9 +10,9 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Camera.hpp"
-#include "platform/SoundChannel.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/sound/SoundChannel.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace testing_game;

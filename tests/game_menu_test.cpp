@@ -15,8 +15,8 @@
 #include "game/menu/C_ArrowMeny.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
-#include "platform/LineRenderer.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/draw/LineRenderer.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace testing_game;

@@ -9,9 +9,9 @@
 #include "game/hair/C_HairExtensions.hpp"
 #include "game/hair/C_Plaice.hpp"
 #include "game/hair/C_Sprite.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "tests/SalonHarness.hpp"
 
 using namespace testing_game;

@@ -8,8 +8,8 @@
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "tests/SalonHarness.hpp"
 
 using namespace testing_game;

@@ -5,8 +5,8 @@
 #include "game/hair/C_Hair.hpp"
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_Sprite.hpp"
-#include "platform/Assets.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "scene/SceneParts.hpp"
 #include "tests/GameHarness.hpp"
 

@@ -15,10 +15,10 @@
 #include "game/hair/C_Scissors.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
 #include "tests/GameHarness.hpp"
 
 using namespace testing_game;

@@ -14,12 +14,12 @@
 #include "game/hair/C_StrokeTrail.hpp"
 #include "game/hair/C_Towel.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Assets.hpp"
-#include "platform/CircleCollider2D.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "tests/SalonHarness.hpp"
 
 using namespace testing_game;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <set>
 
-#include "platform/DesktopNative.hpp"
-#include "platform/MobileAds.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/NativeError.hpp"
-#include "platform/NativeInterface.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/ads/MobileAds.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/native/NativeError.hpp"
+#include "platform/native/NativeInterface.hpp"
 #include "sdk/mediation/KBannerView.hpp"
 #include "sdk/mediation/KInterView.hpp"
 #include "sdk/mediation/KRewardView.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdNetworkConfig.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/LocalAdNetwork.hpp"
-#include "platform/World.hpp"
+#include "platform/ads/AdNetworkConfig.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/mediation/Platforms.hpp"
 #include "sdk/mediation/KInterView.hpp"

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/Random.hpp"
+#include "platform/base/Random.hpp"
 #include "tests/mediation_fixture.hpp"
 
 using namespace mediation_test;

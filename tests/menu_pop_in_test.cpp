@@ -4,8 +4,8 @@
 
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PopIn.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/World.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/World.hpp"
 #include "tests/GameHarness.hpp"
 #include "tests/draw_fixture.hpp"
 

@@ -10,9 +10,9 @@
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/RenderTarget.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/Texture2D.hpp"
+#include "platform/draw/RenderTarget.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/Texture2D.hpp"
 #include "tests/TableHarness.hpp"
 
 using namespace testing_game;

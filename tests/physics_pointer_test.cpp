@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Camera.hpp"
-#include "platform/CircleCollider2D.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

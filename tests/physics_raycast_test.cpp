@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/BoxCollider3D.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/BoxCollider3D.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 using namespace eng;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Analytics.hpp"
+#include "platform/native/Analytics.hpp"
 #include "sdk_fixture.hpp"
 
 using namespace eng;

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/MainQueue.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/NativeError.hpp"
-#include "platform/NativeProxy.hpp"
+#include "platform/base/MainQueue.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/native/NativeError.hpp"
+#include "platform/native/NativeProxy.hpp"
 #include "sdk_fixture.hpp"
 
 using namespace eng;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/UrlOpener.hpp"
-#include "platform/World.hpp"
+#include "platform/native/UrlOpener.hpp"
+#include "platform/core/World.hpp"
 #include "sdk_fixture.hpp"
 
 using namespace eng;

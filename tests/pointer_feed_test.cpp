@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/PointerFeed.hpp"
+#include "platform/core/PointerFeed.hpp"
 
 using namespace eng;
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/InterstitialAd.hpp"
-#include "platform/MobileAds.hpp"
+#include "platform/ads/InterstitialAd.hpp"
+#include "platform/ads/MobileAds.hpp"
 #include "runner_fixture.hpp"
 #include "scene/Scene0.hpp"
 

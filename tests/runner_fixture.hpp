@@ -14,11 +14,11 @@
 
 #include "app/Options.hpp"
 #include "app/Runner.hpp"
-#include "platform/Camera.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 namespace runner_test {
 

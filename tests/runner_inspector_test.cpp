@@ -8,11 +8,11 @@
 
 #include <cstring>
 
-#include "platform/Camera.hpp"
-#include "platform/Gui.hpp"
-#include "platform/GuiInspector.hpp"
-#include "platform/Renderer.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/draw/Gui.hpp"
+#include "platform/window/GuiInspector.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/core/World.hpp"
 #include "runner_fixture.hpp"
 
 using namespace eng;

@@ -15,7 +15,7 @@
 
 #include <sys/wait.h>
 
-#include "platform/AssetError.hpp"
+#include "platform/base/AssetError.hpp"
 #include "runner_fixture.hpp"
 #include "scene/Scene0.hpp"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/BoxCollider2D.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
 #include "runner_fixture.hpp"
 
 using namespace runner_test;

@@ -3,7 +3,7 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/salon/C_Decor.hpp"
 #include "game/salon/C_DecorInit.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/draw/Sprite.hpp"
 #include "tests/TableHarness.hpp"
 
 using namespace testing_game;

@@ -8,8 +8,8 @@
 #include "game/frame/C_GameMananger.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Animator.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/GameObject.hpp"
 #include "scene/salon/PlayerBuild.hpp"
 #include "tests/GameHarness.hpp"
 

@@ -6,7 +6,7 @@
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_Saund.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 #include "scene/SceneParts.hpp"
 #include "tests/GameHarness.hpp"
 

@@ -9,8 +9,8 @@
 #include "game/menu/C_ArrowMeny.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
-#include "platform/Letterbox.hpp"
-#include "platform/PointerFeed.hpp"
+#include "platform/core/Letterbox.hpp"
+#include "platform/core/PointerFeed.hpp"
 #include "scene/frame/RoomLayout.hpp"
 #include "tests/TableHarness.hpp"
 

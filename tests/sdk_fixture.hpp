@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
-#include "platform/DesktopNative.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/NativeInterface.hpp"
-#include "platform/NativeObject.hpp"
-#include "platform/Report.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/native/NativeInterface.hpp"
+#include "platform/native/NativeObject.hpp"
+#include "platform/base/Report.hpp"
 
 namespace sdk_test {
 

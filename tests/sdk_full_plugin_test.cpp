@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/GameObject.hpp"
-#include "platform/MainQueue.hpp"
-#include "platform/NativeError.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/MainQueue.hpp"
+#include "platform/native/NativeError.hpp"
+#include "platform/core/World.hpp"
 #include "runner_fixture.hpp"
 #include "sdk/native/AdUnitsAndroid.hpp"
 #include "sdk/native/AdUnitsiOS.hpp"

@@ -2,7 +2,7 @@
 // that go to the manager directly.
 #include <gtest/gtest.h>
 
-#include "platform/LocalAdNetwork.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
 #include "scene/Scene0.hpp"
 #include "sdk/services/KSupport.hpp"
 #include "sdk/tools/GuiExample.hpp"

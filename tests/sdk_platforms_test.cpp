@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.hpp"
-#include "platform/MainQueue.hpp"
-#include "platform/NativeError.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/MainQueue.hpp"
+#include "platform/native/NativeError.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/mediation/AdmobIdiOS.hpp"
 #include "sdk/mediation/Platforms.hpp"

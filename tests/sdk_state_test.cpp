@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Analytics.hpp"
+#include "platform/native/Analytics.hpp"
 #include "sdk/services/KFirebase.hpp"
 #include "sdk/services/KSupport.hpp"
 #include "sdk_fixture.hpp"

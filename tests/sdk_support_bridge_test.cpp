@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/MainQueue.hpp"
-#include "platform/NativeError.hpp"
+#include "platform/base/MainQueue.hpp"
+#include "platform/native/NativeError.hpp"
 #include "sdk/native/SupportAndroid.hpp"
 #include "sdk/native/SupportiOS.hpp"
 #include "sdk_fixture.hpp"

@@ -8,7 +8,7 @@
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/Fader.hpp"
-#include "platform/LocalAdNetwork.hpp"
+#include "platform/ads/LocalAdNetwork.hpp"
 #include "sdk/mediation/KInterView.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KParentGate.hpp"

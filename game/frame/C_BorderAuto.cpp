@@ -1,8 +1,8 @@
 #include "game/frame/C_BorderAuto.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_BorderAuto::f_Start() {
   if (me_position != 3 && me_position != 5) return;

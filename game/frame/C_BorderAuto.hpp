@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 // Keeps a side border at its screen edge: middle left (3) or middle right (5).
 class C_BorderAuto : public eng::Component {

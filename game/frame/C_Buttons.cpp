@@ -3,8 +3,8 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Buttons::f_ActivButtons() {
   if (_activ) return;

@@ -1,8 +1,8 @@
 #pragma once
 #include "game/frame/E_UIEnum.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Node.hpp"
 
 // A game button: a press squeezes and pops it with a click, then performs
 // its action. The salon's buttons also slide in and out.

@@ -17,10 +17,10 @@
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_MuveBG.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_GameMananger::Start() {
   f_Register(mc_this, this);

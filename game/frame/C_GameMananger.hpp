@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Node.hpp"
 
 class C_Variable;
 class C_UIController;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/frame/Registration.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Report.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/base/Report.hpp"
 
 const char* const C_Saund::kUiPaths[17] = {
     "Saund/UI/ButtonClick", "Saund/UI/Scroll",  "Saund/UI/ShampooClick",  "Saund/UI/InstrumentClik",

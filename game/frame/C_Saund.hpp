@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/AudioClip.hpp"
-#include "platform/Component.hpp"
-#include "platform/SoundChannel.hpp"
+#include "platform/sound/AudioClip.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/sound/SoundChannel.hpp"
 
 // The sound board: background music, clicks, the working instrument's loop
 // and the character's voice, each on its own channel. Callers name sounds

@@ -7,8 +7,8 @@
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_UIController::f_Init() {
   f_Register(mc_this, this);

@@ -4,7 +4,7 @@
 #include "game/frame/C_BorderAuto.hpp"
 #include "game/frame/C_Buttons.hpp"
 #include "game/frame/E_UIEnum.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 // The game buttons' controller: performs button actions, slides the salon's
 // two buttons in and out, and places the side borders at start-up.

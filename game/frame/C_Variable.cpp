@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/frame/Registration.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_Variable::f_Init() {
   f_Register(mc_this, this);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/frame/E_ClikHold.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/base/Math.hpp"
 
 // Shared state: the input gates, the table's scroll state, the hair palette
 // and the motion curves of instruments and decor pieces.

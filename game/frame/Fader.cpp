@@ -4,9 +4,9 @@
 #include "sdk/services/KSupport.hpp"
 
 #include "game/frame/C_Variable.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void Fader::f_Tint(float alpha) { m_spRen->set_color(eng::Color(0.0f, 0.0f, 0.0f, alpha)); }
 

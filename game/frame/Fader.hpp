@@ -1,9 +1,9 @@
 #pragma once
 #include "game/frame/FaderCallback.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 // The full-screen black sprite whose opacity hides every change of scene
 // content. Show covers the screen, Hide uncovers it; the show callback runs

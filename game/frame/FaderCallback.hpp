@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Handle.hpp"
 
 // A callback without arguments bound to one object and one of its
 // operations. It does nothing once its object is gone.

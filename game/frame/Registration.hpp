@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Handle.hpp"
+#include "platform/base/Handle.hpp"
 
 // A controller registers itself in its class-wide pointer unless a live
 // instance is already there; one destroyed with its scene reads as empty, so

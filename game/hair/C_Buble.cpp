@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/hair/C_BubleController.hpp"
-#include "platform/CircleCollider2D.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/CircleCollider2D.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 void C_Buble::f_Work() {
   StopAllRoutines();

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Collider2D.hpp"
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Math.hpp"
 
 // One shampoo bubble: breathes while it sits on the hair, pops when a tool
 // touches it, flies off when the dryer blows it.

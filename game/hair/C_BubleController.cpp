@@ -2,8 +2,8 @@
 
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_Buble.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_BubleController::f_Init() {
   f_Register(mc_this, this);

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 // The shampoo bubbles: a ring of bubble slots laid out in the scene and
 // recycled in order, so nothing is made or freed while bubbles come and go;

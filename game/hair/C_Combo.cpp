@@ -7,9 +7,9 @@
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
 #include "game/hair/C_HairController.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 // Room for every strand of a head in both lists, taken once.
 C_Combo::C_Combo() {

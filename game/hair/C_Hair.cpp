@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/hair/C_Sprite.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

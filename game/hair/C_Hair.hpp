@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
-#include "platform/Node.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/core/Node.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 // One hair strand: a sprite hanging from its pivot node. The tools turn it
 // towards or away from the pointer, stretch and cut it, mirror it, move it

@@ -5,9 +5,9 @@
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_HairColor::Start() { l_pointsList.f_Prime(*e_dge); }
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "game/hair/C_StrokeTrail.hpp"
-#include "platform/Component.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 // A colour spray: every strand its stroke touches takes the spray's colour;
 // the mist shows only over the head.

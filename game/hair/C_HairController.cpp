@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/frame/Registration.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_HairController::f_Init(int _idPlayer) {
   f_Register(mc_this, this);

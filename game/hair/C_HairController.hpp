@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "game/hair/C_Hair.hpp"
-#include "platform/Component.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Node.hpp"
 
 // Which strands belong to which character: activates the chosen character's
 // strands when the salon opens and passes whole-head operations to them.

@@ -1,9 +1,9 @@
 #pragma once
 #include "game/hair/C_StrokeTrail.hpp"
-#include "platform/Component.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 // The growth tool: strands its stroke touches grow, while the stroke is over
 // the head; its last trail stays live after a release up there.

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 // The hairdryer: follows the pointer and, while it is beside the head, blows:
 // every strand turns away from it and flutters, and the bubbles fly off one

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/Fields.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/Node.hpp"
 
 void C_HairdryerPicture::Update() {
   const eng::Node* aim = node().parent();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 // The dryer's picture turns with its aim at the head; on the head's right it
 // would hang upside down, so there it is mirrored along its barrel and the

@@ -3,8 +3,8 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_InstrumentButton::OnPointerUp() {
   if (!C_Variable::mc_this->m_muveTable) return;

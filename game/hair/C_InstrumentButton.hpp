@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Node.hpp"
 
 // One instrument icon on the table: a tap chooses its instrument (or puts it
 // back), the chosen icon lifts and bobs over its shrinking shadow, and an

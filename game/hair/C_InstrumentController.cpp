@@ -5,7 +5,7 @@
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_InstrumentController::f_Init() {
   f_Register(mc_this, this);

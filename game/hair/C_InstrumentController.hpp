@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
 
 class C_InstrumentButton;
 class C_BubleController;

@@ -1,9 +1,9 @@
 #include "game/hair/C_Particle.hpp"
 
 #include "game/frame/Registration.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Particle::f_Init() {
   f_Register(mc_this, this);

@@ -2,10 +2,10 @@
 #include <cstdint>
 
 #include "game/hair/C_StrokeTrail.hpp"
-#include "platform/Component.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 // A hair-form tool (straight, curls, waves): every strand its stroke touches
 // takes the tool's form, keeping its colour.

@@ -4,10 +4,10 @@
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_Hair.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 void C_Shampoo::Update() {
   const eng::Pointer& pointer = world().pointer();

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Collider2D.hpp"
-#include "platform/Component.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/Component.hpp"
 
 // The shampoo: wherever the pointer is held over a strand, a bubble appears
 // on the hair.

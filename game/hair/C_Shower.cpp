@@ -4,10 +4,10 @@
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Collider2D.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Shower::f_Muve(float _x, float _y) {
   const float z = mt_trans->position().z;

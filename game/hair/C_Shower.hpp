@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 // The shower: its water follows the pointer, turns the strands it touches
 // and pops bubbles, but only above the middle of the screen.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/frame/Registration.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 namespace {
 constexpr const char* kNames[C_Sprite::kCount] = {

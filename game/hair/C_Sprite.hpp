@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Sprite.hpp"
 
 // The strand sprites: entry plaice x 8 + colour of `ms_hair` is the strand of
 // that form ("D" straight, "S" curls, "W" waves) and colour, and a sprite's

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Math.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/base/Math.hpp"
 
 // The last points of a pointer stroke, fed to a tool's edge collider so that
 // the tool touches what its stroke passes over. It keeps at most N points

@@ -1,8 +1,8 @@
 #include "game/hair/C_ToolPicture.hpp"
 
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_ToolPicture::Start() { f_Place(); }
 void C_ToolPicture::Update() { f_Place(); }

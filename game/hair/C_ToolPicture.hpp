@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Math.hpp"
 
 // The picture of a tool that moves none of its own (shampoo, towel, comb):
 // it sits at the pointer while the pointer is held and waits below the

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "game/hair/C_StrokeTrail.hpp"
-#include "platform/Component.hpp"
-#include "platform/EdgeCollider2D.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
 
 class C_Hair;
 

@@ -2,8 +2,8 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_ArrowMeny::f_StartGame() {
   mt_trans = &node();

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Node.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Node.hpp"
 
 // One carousel arrow: slides in, bobs while shown, slides out; a press
 // swaps the character in its direction.

@@ -1,6 +1,6 @@
 #include "game/menu/C_Dress.hpp"
 
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_Dress::f_Dress(bool _activ) {
   for (auto& g : mg_dress) g->set_active(_activ);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
 
 // One dress: a group of scene objects switched on and off together.
 class C_Dress : public eng::Component {

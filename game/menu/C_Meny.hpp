@@ -5,9 +5,9 @@
 
 #include "game/menu/C_ArrowMeny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
-#include "platform/Component.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/GameObject.hpp"
 
 // The character carousel: a random character at start, arrows to browse
 // the neighbours with a particle burst, and the exit into the salon.

@@ -6,8 +6,8 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_PlayerStart::f_Init() {
   m_idDress = eng::random().range(0, static_cast<int>(c_dress.size()));

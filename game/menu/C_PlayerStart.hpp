@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/menu/C_Dress.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Component.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Node.hpp"
 
 // A character on the menu carousel: wears a dress drawn at random, reacts
 // when it becomes current, and starts the way into the salon when pressed.

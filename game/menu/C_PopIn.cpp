@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_PopIn::Start() {
   // Shown from the scene's start: pop now. Shown later, OnEnable has begun it.

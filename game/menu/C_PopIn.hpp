@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Routine.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Routine.hpp"
 
 // Makes a character pop in whenever it is shown: its node grows from small
 // with a squash and a stretch, its feet staying on the floor. It pops at its

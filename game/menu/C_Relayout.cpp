@@ -2,9 +2,9 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 bool C_Relayout::f_MayRelayout() {
   const C_Meny* meny = C_Meny::mc_this.get();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 // Lays the game out afresh when the window changes shape. On the menu with input
 // open (nothing under way) it starts the game over at the new size, as a fresh

@@ -9,12 +9,12 @@
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/salon/C_MuveBG.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/RenderTarget.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/Texture2D.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/draw/RenderTarget.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/Texture2D.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

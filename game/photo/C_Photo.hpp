@@ -2,10 +2,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Node.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Node.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 namespace eng {
 class Sprite;

@@ -2,8 +2,8 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "game/salon/C_MuveBG.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_ButtonBGMuve::f_ActivButton() {
   if (_activ) return;

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Node.hpp"
 
 // One of the two table arrows: slides in and out along its local x, wiggles
 // its arrow picture while shown, and asks the table for a scroll when pressed.

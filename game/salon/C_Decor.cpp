@@ -4,10 +4,10 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

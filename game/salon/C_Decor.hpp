@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Math.hpp"
-#include "platform/Node.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/core/Node.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 namespace eng {
 class Sprite;

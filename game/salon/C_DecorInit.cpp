@@ -4,7 +4,7 @@
 #include "game/salon/C_Decor.hpp"
 #include "game/salon/C_DressButton.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_DecorInit::f_Init(int _idPlayer, int _idDress) {
   f_Register(mc_this, this);

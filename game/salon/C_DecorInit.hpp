@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/core/Node.hpp"
 
 class C_Decor;
 class C_DressButton;

@@ -1,6 +1,6 @@
 #include "game/salon/C_DressButton.hpp"
 
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_DressButton::f_Init(bool _boy, bool _activ) {
   m_boy = _boy;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
-#include "platform/GameObject.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/GameObject.hpp"
 
 // One entry of the dress rack: its icon in the boy and the girl look; the
 // icon of the character's look is hidden while that dress is worn.

@@ -1,7 +1,7 @@
 #include "game/salon/C_DressLook.hpp"
 
 #include "game/menu/C_Meny.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Fields.hpp"
 
 void C_DressLook::Start() {
   const auto id = static_cast<std::size_t>(C_Meny::mc_this->m_idPlayerActive);

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 namespace eng {
 class Sprite;

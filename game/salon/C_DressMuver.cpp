@@ -2,10 +2,10 @@
 
 #include "game/frame/C_Variable.hpp"
 #include "game/salon/C_DecorInit.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Physics2D.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/physics/Physics2D.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

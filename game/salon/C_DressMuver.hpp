@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
 
 // A draggable dress icon: follows the pointer, and on release puts its dress
 // on the character when it lies over it, then goes back to its rack place.

@@ -6,9 +6,9 @@
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/salon/C_ButtonBGMuve.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 

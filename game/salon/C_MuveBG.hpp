@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Node.hpp"
 
 class C_ButtonBGMuve;
 

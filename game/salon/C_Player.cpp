@@ -3,9 +3,9 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 
 const char* const C_Player::kTriggers[kAnimations] = {"Idle",       "Work",     "Reaction_0", "Reaction_1",
                                                       "Reaction_2", "Dressing", "Drag_Right", "Drag_Left"};

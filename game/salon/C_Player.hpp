@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "game/menu/C_Dress.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/base/Math.hpp"
 
 // The character in the salon chair: plays its body animations by trigger
 // and decides what follows each one, speaks, wears one of its dresses, and

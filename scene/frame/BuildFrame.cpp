@@ -4,7 +4,7 @@
 #include "game/frame/C_UIController.hpp"
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Fader.hpp"
-#include "platform/SoundChannel.hpp"
+#include "platform/sound/SoundChannel.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 

@@ -3,9 +3,9 @@
 #include "game/frame/scenery/C_Sky.hpp"
 #include "game/frame/scenery/C_Spider.hpp"
 #include "game/frame/scenery/C_Time.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AnimatorClips.hpp"
-#include "platform/LineRenderer.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/AnimatorClips.hpp"
+#include "platform/draw/LineRenderer.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/frame/SceneryArt.hpp"
 

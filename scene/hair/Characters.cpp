@@ -2,7 +2,7 @@
 #include <string>
 
 #include "game/menu/C_Dress.hpp"
-#include "platform/Assets.hpp"
+#include "platform/draw/Assets.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/hair/HairBuild.hpp"

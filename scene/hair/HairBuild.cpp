@@ -11,7 +11,7 @@
 #include "game/hair/C_Hair.hpp"
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_Sprite.hpp"
-#include "platform/Assets.hpp"
+#include "platform/draw/Assets.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

@@ -3,7 +3,7 @@
 // characters with their depth markers, and the strands' hit boxes.
 #include <vector>
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 
 class C_Sprite;
 class C_HairController;

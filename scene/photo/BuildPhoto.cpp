@@ -2,9 +2,9 @@
 
 #include "game/frame/C_GameMananger.hpp"
 #include "game/photo/C_Photo.hpp"
-#include "platform/Assets.hpp"
-#include "platform/Emitter.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/draw/Emitter.hpp"
+#include "platform/draw/Sprite.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/photo/PhotoParts.hpp"
 

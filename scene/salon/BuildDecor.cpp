@@ -7,9 +7,9 @@
 #include "game/salon/C_DressLook.hpp"
 #include "game/salon/C_DressMuver.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/Assets.hpp"
-#include "platform/BoxCollider3D.hpp"
-#include "platform/Emitter.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/physics/BoxCollider3D.hpp"
+#include "platform/draw/Emitter.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/salon/SalonParts.hpp"
 

@@ -5,9 +5,9 @@
 #include "game/hair/C_HairdryerPicture.hpp"
 #include "game/hair/C_Scissors.hpp"
 #include "game/hair/C_ToolPicture.hpp"
-#include "platform/Assets.hpp"
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/Emitter.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/draw/Emitter.hpp"
 #include "scene/SceneParts.hpp"
 
 namespace scene {

@@ -1,8 +1,8 @@
 #pragma once
 // The styling tools' objects: comb, hairdryer and scissors, each with its
 // picture in the hand and its particles.
-#include "platform/EdgeCollider2D.hpp"
-#include "platform/World.hpp"
+#include "platform/physics/EdgeCollider2D.hpp"
+#include "platform/core/World.hpp"
 #include "scene/SceneKit.hpp"
 
 namespace scene {

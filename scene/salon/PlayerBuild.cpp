@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "game/salon/C_Player.hpp"
-#include "platform/AnimatorClips.hpp"
+#include "platform/core/AnimatorClips.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The salon version of a character: its controller and its eight motions.
-#include "platform/Animator.hpp"
+#include "platform/core/Animator.hpp"
 
 class C_Player;
 

@@ -1,7 +1,7 @@
 // The SDK's object templates, copied into the running scene when the game
 // first starts its services.
-#include "platform/GameObject.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/World.hpp"
 #include "scene/SceneParts.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"

@@ -1,8 +1,8 @@
 // The SDK test panel as a scene of its own ("frizzle --scene sdk-panel").
-#include "platform/Camera.hpp"
-#include "platform/DesktopNative.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/native/DesktopNative.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/core/World.hpp"
 #include "scene/Scene0.hpp"
 #include "scene/SceneParts.hpp"
 #include "sdk/tools/GuiExample.hpp"

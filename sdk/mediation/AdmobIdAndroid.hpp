@@ -1,6 +1,6 @@
 #pragma once
 // The Android identifiers; in test mode the network's published Android samples.
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 #include "sdk/mediation/AdmobPlatform.hpp"
 
 namespace KiroSDKOnlyAdmob::Android {

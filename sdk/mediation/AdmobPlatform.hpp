@@ -5,8 +5,8 @@
 // mode each puts the network's published sample identifiers in place.
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Fields.hpp"
 
 namespace KiroSDKOnlyAdmob {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every ad unit: its price level, its load state and the ad
 // request every load of it sends.
-#include "platform/AdRequest.hpp"
+#include "platform/ads/AdRequest.hpp"
 #include "sdk/mediation/KBanners.hpp"
 
 namespace KiroSDKOnlyAdmob {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/AdmobPlatform.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KFirebase.hpp"

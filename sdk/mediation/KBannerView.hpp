@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/BannerView.hpp"
+#include "platform/ads/BannerView.hpp"
 #include "sdk/mediation/IKAdUnitType.hpp"
 #include "sdk/mediation/KBanners.hpp"
 

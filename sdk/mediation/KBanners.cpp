@@ -1,6 +1,6 @@
 #include "sdk/mediation/KBanners.hpp"
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/KBannerView.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/mediation/Platforms.hpp"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/AdSize.hpp"
+#include "platform/ads/AdSize.hpp"
 
 namespace KiroSDKOnlyAdmob {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/InterstitialAd.hpp"
+#include "platform/ads/InterstitialAd.hpp"
 #include "sdk/mediation/IKAdUnitType.hpp"
 #include "sdk/mediation/KInters.hpp"
 #include "sdk/services/KCallback.hpp"

@@ -1,6 +1,6 @@
 #include "sdk/mediation/KInters.hpp"
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/KInterView.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KFirebase.hpp"

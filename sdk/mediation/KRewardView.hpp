@@ -3,7 +3,7 @@
 // video. Every request gets exactly one answer.
 #include <string>
 
-#include "platform/RewardBasedVideoAd.hpp"
+#include "platform/ads/RewardBasedVideoAd.hpp"
 #include "sdk/mediation/IKAdUnitType.hpp"
 #include "sdk/mediation/KRewards.hpp"
 

@@ -1,6 +1,6 @@
 #include "sdk/mediation/KRewards.hpp"
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/KRewardView.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 

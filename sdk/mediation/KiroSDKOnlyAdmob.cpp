@@ -2,12 +2,12 @@
 
 #include <exception>
 
-#include "platform/Fields.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/MobileAds.hpp"
-#include "platform/NativeBridge.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/ads/MobileAds.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/AdmobPlatform.hpp"
 #include "sdk/mediation/KBannerView.hpp"
 #include "sdk/mediation/KInterView.hpp"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Handle.hpp"
 #include "sdk/mediation/KBanners.hpp"
 #include "sdk/mediation/KInters.hpp"
 #include "sdk/mediation/KRewards.hpp"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/native/SupportAndroid.hpp"
 

@@ -4,8 +4,8 @@
 // identifier) and the store and site addresses, per operating system.
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Fields.hpp"
 
 namespace DazuVazovi::Main {
 

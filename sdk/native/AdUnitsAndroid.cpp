@@ -1,6 +1,6 @@
 #include "sdk/native/AdUnitsAndroid.hpp"
 
-#include "platform/World.hpp"
+#include "platform/core/World.hpp"
 
 namespace DazuVazovi::Main {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/GameObject.hpp"
-#include "platform/NativeBridge.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/native/NativeBridge.hpp"
 #include "sdk/native/AdUnitsAndroid.hpp"
 #include "sdk/native/KPlatform.hpp"
 #include "sdk/native/android/ClientNotifier.hpp"

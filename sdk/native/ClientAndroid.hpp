@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/NativeProxy.hpp"
+#include "platform/native/NativeProxy.hpp"
 #include "sdk/native/IPlatformClient.hpp"
 #include "sdk/native/IPlatformClientExtra.hpp"
 

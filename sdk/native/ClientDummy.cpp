@@ -1,6 +1,6 @@
 #include "sdk/native/ClientDummy.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "sdk/native/AdUnitsAndroid.hpp"
 
 namespace DazuVazovi::Platforms::Dummy {

@@ -1,6 +1,6 @@
 #include "sdk/native/ClientSilent.hpp"
 
-#include "platform/Report.hpp"
+#include "platform/base/Report.hpp"
 #include "sdk/native/KPlatform.hpp"
 
 namespace DazuVazovi::Main {

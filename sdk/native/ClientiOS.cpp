@@ -1,6 +1,6 @@
 #include "sdk/native/ClientiOS.hpp"
 
-#include "platform/GameObject.hpp"
+#include "platform/core/GameObject.hpp"
 #include "sdk/native/AdUnitsiOS.hpp"
 
 namespace DazuVazovi::Platforms::iOS {

@@ -2,7 +2,7 @@
 // The requests of the full plugin path, as KPlatform serves them.
 #include <string>
 
-#include "platform/Math.hpp"
+#include "platform/base/Math.hpp"
 #include "sdk/native/Enums.hpp"
 #include "sdk/native/IOnSupport.hpp"
 #include "sdk/services/KCallback.hpp"

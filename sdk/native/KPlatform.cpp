@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/GameObject.hpp"
-#include "platform/Node.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/core/Node.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/native/ClientAndroid.hpp"
 #include "sdk/native/NotifierBanner.hpp"
 #include "sdk/native/NotifierInterstitial.hpp"

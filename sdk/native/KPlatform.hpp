@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Handle.hpp"
+#include "platform/base/Handle.hpp"
 #include "sdk/native/AdUnitData.hpp"
 #include "sdk/native/IKPlatform.hpp"
 #include "sdk/native/IPlatformClient.hpp"

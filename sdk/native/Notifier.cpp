@@ -1,6 +1,6 @@
 #include "sdk/native/Notifier.hpp"
 
-#include "platform/Report.hpp"
+#include "platform/base/Report.hpp"
 
 namespace DazuVazovi::Main {
 

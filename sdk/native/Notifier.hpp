@@ -3,8 +3,8 @@
 // base does nothing with them; each kind's notifier logs every event.
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Fields.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Fields.hpp"
 #include "sdk/native/Enums.hpp"
 
 namespace DazuVazovi::Main {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/NativeBridge.hpp"
-#include "platform/Report.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/base/Report.hpp"
 
 namespace DazuVazovi::Support {
 

@@ -6,7 +6,7 @@
 // queues them), so the callbacks may touch game state.
 #include <string_view>
 
-#include "platform/NativeProxy.hpp"
+#include "platform/native/NativeProxy.hpp"
 #include "sdk/native/IOnSupport.hpp"
 
 namespace DazuVazovi::Support {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Report.hpp"
+#include "platform/base/Report.hpp"
 
 namespace DazuVazovi::Support {
 

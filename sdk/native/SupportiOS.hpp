@@ -1,7 +1,7 @@
 #pragma once
 // The iOS stand-by of the support bridge: nothing is shown; a quit request
 // answers "exit" at once.
-#include "platform/NativeValue.hpp"
+#include "platform/native/NativeValue.hpp"
 #include "sdk/native/IOnSupport.hpp"
 
 namespace DazuVazovi::Support {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Handle.hpp"
 
 template <class... Args>
 class KCallback {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Analytics.hpp"
+#include "platform/native/Analytics.hpp"
 
 using eng::Analytics;
 

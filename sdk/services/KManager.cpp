@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/UserSetting.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/native/UserSetting.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/native/KPlatform.hpp"
 #include "sdk/services/KSupport.hpp"

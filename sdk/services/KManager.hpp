@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Fields.hpp"
-#include "platform/Math.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/base/Math.hpp"
 #include "sdk/native/Enums.hpp"
 #include "sdk/mediation/KRewards.hpp"
 #include "sdk/native/IOnSupport.hpp"

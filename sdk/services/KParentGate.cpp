@@ -5,9 +5,9 @@
 
 #include <imgui.h>
 
-#include "platform/Fields.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 namespace {
 const char* const kWords[] = {"zero", "one", "two",   "three", "four", "five",

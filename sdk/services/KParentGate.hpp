@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Random.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Handle.hpp"
+#include "platform/base/Random.hpp"
 
 class KParentGate : public eng::Component {
   ENG_COMPONENT(KParentGate)

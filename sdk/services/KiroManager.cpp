@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/GameObject.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/GameObject.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KParentGate.hpp"
 

@@ -3,7 +3,7 @@
 // and the mediation core from their templates, both kept over scene loads.
 // It receives the quit dialog's answer, and guards the store and site
 // links with a grown-ups' question.
-#include "platform/Handle.hpp"
+#include "platform/base/Handle.hpp"
 #include "sdk/services/KManager.hpp"
 
 class KiroManager : public DazuVazovi::Main::KManager {

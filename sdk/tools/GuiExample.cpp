@@ -2,9 +2,9 @@
 
 #include <imgui.h>
 
-#include "platform/Fields.hpp"
-#include "platform/Report.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 #include "sdk/services/KiroManager.hpp"
 
 const GuiExample::Button GuiExample::kLayout[GuiExample::kButtons] = {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 #include "sdk/native/Enums.hpp"
 
 class GuiExample : public eng::Component {

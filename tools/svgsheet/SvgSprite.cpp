@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include "platform/Assets.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/draw/Assets.hpp"
+#include "platform/draw/Sprite.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.hpp"
+#include "platform/draw/Assets.hpp"
 
 class Canvas;
 

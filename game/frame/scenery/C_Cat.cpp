@@ -2,8 +2,8 @@
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_Variable.hpp"
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Cat::OnPointerDown() {
   if (!C_Variable::f_ClikOpen()) return;

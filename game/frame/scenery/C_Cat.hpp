@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Animator.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Animator.hpp"
+#include "platform/core/Component.hpp"
 
 // The cat: a tap (while input is open) makes it mew and play its "tap" motion.
 class C_Cat : public eng::Component {

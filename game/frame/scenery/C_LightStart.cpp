@@ -1,7 +1,7 @@
 #include "game/frame/scenery/C_LightStart.hpp"
 
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_LightStart::Update() {
   const float d = eng::frame_time() * 0.2f;

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.hpp"
-#include "platform/SpriteView.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/draw/SpriteView.hpp"
 
 // Two lights that pulse together: alpha falls to 0 and rises to 1, slowly.
 class C_LightStart : public eng::Component {

@@ -1,7 +1,7 @@
 #include "game/frame/scenery/C_Sky.hpp"
 
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Sky::Update() {
   for (auto& cloud : mt_cloud) {

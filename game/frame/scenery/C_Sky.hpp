@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Node.hpp"
 
 // Clouds drifting past the window, each coming round again on the left.
 class C_Sky : public eng::Component {

@@ -1,7 +1,7 @@
 #include "game/frame/scenery/C_Spider.hpp"
 
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Spider::Update() {
   const float dt = eng::frame_time();

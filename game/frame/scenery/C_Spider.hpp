@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/BoxCollider2D.hpp"
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/LineRenderer.hpp"
-#include "platform/Node.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/draw/LineRenderer.hpp"
+#include "platform/core/Node.hpp"
 
 // A spider that lowers itself on its thread to a random place, hangs there
 // for a while and climbs back. A tap makes a hanging spider climb at once.

@@ -1,7 +1,7 @@
 #include "game/frame/scenery/C_Time.hpp"
 
-#include "platform/Fields.hpp"
-#include "platform/World.hpp"
+#include "platform/core/Fields.hpp"
+#include "platform/core/World.hpp"
 
 void C_Time::Update() {
   int hour = 0, minute = 0;

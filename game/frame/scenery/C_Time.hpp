@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "platform/Component.hpp"
-#include "platform/Curve.hpp"
-#include "platform/Node.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/base/Curve.hpp"
+#include "platform/core/Node.hpp"
 
 // The wall clock: hour and minute hands show the device's time; a third
 // hand swings along an authored curve.

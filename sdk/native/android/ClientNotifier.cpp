@@ -1,7 +1,7 @@
 #include "sdk/native/android/ClientNotifier.hpp"
 
-#include "platform/NativeBridge.hpp"
-#include "platform/Report.hpp"
+#include "platform/native/NativeBridge.hpp"
+#include "platform/base/Report.hpp"
 
 namespace DazuVazovi::Platforms::Android {
 

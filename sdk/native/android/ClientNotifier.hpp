@@ -8,8 +8,8 @@
 // dropped.
 #include <string_view>
 
-#include "platform/Handle.hpp"
-#include "platform/NativeProxy.hpp"
+#include "platform/base/Handle.hpp"
+#include "platform/native/NativeProxy.hpp"
 #include "sdk/native/Notifier.hpp"
 
 namespace DazuVazovi::Platforms::Android {

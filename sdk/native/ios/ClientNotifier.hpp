@@ -1,6 +1,6 @@
 #pragma once
 // iOS: notifier components are not linked to a native side.
-#include "platform/Handle.hpp"
+#include "platform/base/Handle.hpp"
 #include "sdk/native/Notifier.hpp"
 
 namespace DazuVazovi::Platforms::iOS {

@@ -1,0 +1,79 @@
+#include "platform/native/UrlOpener.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/base/Report.hpp"
+
+extern char** environ;
+
+namespace eng {
+
+namespace {
+std::mutex& program_mutex() {
+  static std::mutex m;
+  return m;
+}
+std::string& program_name() {
+  static std::string name = "xdg-open";
+  return name;
+}
+}  // namespace
+
+void UrlOpener::set_program(std::string program) {
+  std::lock_guard<std::mutex> lock(program_mutex());
+  program_name() = std::move(program);
+}
+
+std::string UrlOpener::program() {
+  std::lock_guard<std::mutex> lock(program_mutex());
+  return program_name();
+}
+
+int UrlOpener::spawn(std::string_view address) {
+  if (address.find('\0') != std::string_view::npos) {
+    log_error("Opening an address: refused an address holding a NUL character");
+    return -1;
+  }
+  std::string prog = program();
+  std::string arg(address);
+  std::vector<char*> argv{prog.data(), arg.data(), nullptr};
+  pid_t pid = -1;
+  const int rc = prog.find('/') == std::string::npos
+                     ? posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv.data(), environ)
+                     : posix_spawn(&pid, prog.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) {
+    log_error("Opening an address: cannot start " + prog + ": " + std::strerror(rc));
+    return -1;
+  }
+  return static_cast<int>(pid);
+}
+
+bool UrlOpener::open(std::string_view address) {
+  const int pid = spawn(address);
+  if (pid < 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
+}
+
+int UrlOpener::open_and_wait(std::string_view address) {
+  const int pid = spawn(address);
+  if (pid < 0) return -1;
+  int status = 0;
+  while (waitpid(static_cast<pid_t>(pid), &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace eng
