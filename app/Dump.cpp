@@ -144,15 +144,31 @@ Json dump_object(const eng::GameObject& o) {
   return j;
 }
 
+namespace {
+// A rectangle of the screen (pixels from the lower left) as [x0, y0, x1, y1]
+// in pixels from the top left.
+Json screen_rect(const eng::World& world, float x, float y, float w, float h) {
+  const float top = static_cast<float>(world.screen_height());
+  return Json::array({json_number(x), json_number(top - (y + h)), json_number(x + w), json_number(top - y)});
+}
+}  // namespace
+
 Json dump_scene(const eng::World& world) {
   Json j = Json::object();
   j["frame"] = world.frame();
   j["screen"] = Json::array({world.screen_width(), world.screen_height()});
+  const eng::Letterbox& vp = world.viewport();
   if (const eng::Camera* cam = world.main_camera())
     j["camera"] = Json{{"pos", json_array(cam->node().position())},
-                       {"half_height", json_number(cam->m_halfHeight)}};
+                       {"half_height", json_number(cam->m_halfHeight)},
+                       {"viewport", screen_rect(world, vp.x, vp.y, vp.w, vp.h)}};
   else
     j["camera"] = nullptr;
+  Json overlays = Json::array();
+  for (const eng::Overlay& o : world.overlays())
+    overlays.push_back(Json{{"kind", eng::overlay_kind_name(o.kind)},
+                            {"rect", screen_rect(world, o.rect.x, o.rect.y, o.rect.w, o.rect.h)}});
+  j["overlays"] = std::move(overlays);
   Json objects = Json::array();
   world.for_each_object([&](eng::GameObject& o) { objects.push_back(dump_object(o)); });
   j["objects"] = std::move(objects);

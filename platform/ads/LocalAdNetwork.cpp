@@ -174,6 +174,7 @@ void LocalAdNetwork::load(AdClient& c, const AdRequest& request) {
 }
 
 void LocalAdNetwork::show(AdClient& c) {
+  const PublishOnExit publish{*this};
   const double now = world().play_time();
   if (c.m_kind == AdKind::Banner) {
     trace(c, "show");
@@ -198,6 +199,7 @@ void LocalAdNetwork::show(AdClient& c) {
 }
 
 void LocalAdNetwork::hide(AdClient& c) {
+  const PublishOnExit publish{*this};
   if (c.m_kind != AdKind::Banner) return;
   trace(c, "hide");
   c.m_visible = false;
@@ -205,6 +207,7 @@ void LocalAdNetwork::hide(AdClient& c) {
 }
 
 void LocalAdNetwork::destroy(AdClient& c) {
+  const PublishOnExit publish{*this};
   if (c.m_destroyed) return;
   trace(c, "destroy");
   c.m_destroyed = true;
@@ -229,6 +232,7 @@ void LocalAdNetwork::destroy(AdClient& c) {
 }
 
 void LocalAdNetwork::open_next() {
+  const PublishOnExit publish{*this};
   while (!m_showQueue.empty() && !m_showing) {
     Showing s = std::move(m_showQueue.front());
     m_showQueue.erase(m_showQueue.begin());
@@ -245,6 +249,7 @@ void LocalAdNetwork::open_next() {
 }
 
 void LocalAdNetwork::deliver(AdClient& c, AdSignal signal, const std::string& message) {
+  const PublishOnExit publish{*this};
   const double now = world().play_time();
   trace(c, "event", signal_name(signal), signal == AdSignal::Failed ? &message : nullptr);
   if (signal == AdSignal::Loaded) {
@@ -287,6 +292,7 @@ float LocalAdNetwork::showing_elapsed() const {
 }
 
 void LocalAdNetwork::close_showing(bool reward) {
+  const PublishOnExit publish{*this};
   if (!m_showing) return;
   std::shared_ptr<AdClient> c = m_current.client.lock();
   const bool giveReward = reward && m_showingKind == AdKind::Rewarded && !m_current.rewarded;
@@ -359,6 +365,36 @@ int LocalAdNetwork::most_live_per_unit(AdKind kind) const {
   return most;
 }
 
+void LocalAdNetwork::publish_overlays() {
+  World* w = World::current();
+  if (!w) return;
+  const int W = w->screen_width(), H = w->screen_height();
+  for (const auto& weak : m_clients) {
+    std::shared_ptr<AdClient> c = weak.lock();
+    if (!c || c->m_kind != AdKind::Banner) continue;
+    if (c->m_visible && c->m_loaded && !c->m_destroyed) {
+      const AdRect r = ad_rect(c->m_size, c->m_position, W, H);
+      w->show_overlay(c.get(), OverlayKind::Banner,
+                      ScreenRect{static_cast<float>(r.x), static_cast<float>(H - r.y - r.height),
+                                 static_cast<float>(r.width), static_cast<float>(r.height)});
+    } else {
+      w->hide_overlay(c.get());
+    }
+  }
+  // Banners gone for good (destroyed, or let go by their owners).
+  for (std::size_t i = w->overlays().size(); i-- > 0;) {
+    const Overlay& o = w->overlays()[i];
+    if (o.kind != OverlayKind::Banner) continue;
+    const std::shared_ptr<AdClient> c = find(static_cast<const AdClient*>(o.owner));
+    if (!c || c->m_destroyed) w->hide_overlay(o.owner);
+  }
+  if (m_showing)
+    w->show_overlay(this, m_showingKind == AdKind::Rewarded ? OverlayKind::Rewarded : OverlayKind::Interstitial,
+                    ScreenRect{0.0f, 0.0f, static_cast<float>(W), static_cast<float>(H)});
+  else
+    w->hide_overlay(this);
+}
+
 int LocalAdNetwork::banners_on_screen() const {
   int n = 0;
   for (const auto& w : m_clients) {
@@ -369,6 +405,7 @@ int LocalAdNetwork::banners_on_screen() const {
 }
 
 void LocalAdNetwork::Update() {
+  const PublishOnExit publish{*this};
   // What the window's GUI asked for in the last drawn frame.
   if (m_guiClickBanner) {
     const AdClient* key = m_guiClickBanner;

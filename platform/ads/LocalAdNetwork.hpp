@@ -93,6 +93,13 @@ class LocalAdNetwork : public Component {
     bool rewarded = false;
   };
 
+  // Tells the world what this network draws over the game now: each banner
+  // on screen, the full-screen ad (modal).
+  void publish_overlays();
+  struct PublishOnExit {
+    LocalAdNetwork& network;
+    ~PublishOnExit() { network.publish_overlays(); }
+  };
   void schedule_answer(AdClient& client, double delayFrom);
   void queue(AdClient& client, AdSignal signal, double due, std::string message = {});
   void deliver_due();

@@ -15,10 +15,13 @@ struct Pointer {
   bool rawDown = false;
   Vec2 rawScreen{0.0f};
 
-  void update_phases() {
-    pressed = rawDown && !held;
-    released = !rawDown && held;
-    held = rawDown;
+  // The phases the game sees. `taken`: the press belongs to something drawn
+  // over the game (an ad, a dialog), so for the game the pointer is up.
+  void update_phases(bool taken = false) {
+    const bool down = rawDown && !taken;
+    pressed = down && !held;
+    released = !down && held;
+    held = down;
     screen = rawScreen;
   }
 };

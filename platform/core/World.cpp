@@ -1,6 +1,7 @@
 #include "platform/core/World.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <string>
 
@@ -94,6 +95,8 @@ ObjectId id_of(const GameObject& o) { return o.id(); }
 // ---------------------------------------------------------------------------
 
 World::World(AppConfig config) : m_config(std::move(config)), m_random(m_config.seed) {
+  m_overlays.reserve(16);
+  update_viewport();
   m_previous = g_current;
   g_current = this;
   live_worlds().push_back(this);
@@ -215,6 +218,7 @@ void World::build_scene(int index) {
 void World::set_screen_size(int w, int h) {
   m_config.width = w;
   m_config.height = h;
+  update_viewport();
 }
 
 void World::offer_screen_size(int w, int h) {
@@ -263,6 +267,45 @@ void World::register_component(Component& c) {
   m_physics->adopt(c);
 }
 
+void World::show_overlay(const void* owner, OverlayKind kind, const ScreenRect& rect) {
+  for (Overlay& o : m_overlays)
+    if (o.owner == owner) {
+      o.kind = kind;
+      o.rect = rect;
+      return;
+    }
+  m_overlays.push_back(Overlay{owner, kind, rect});
+}
+
+void World::hide_overlay(const void* owner) {
+  std::erase_if(m_overlays, [owner](const Overlay& o) { return o.owner == owner; });
+}
+
+bool World::modal_overlay() const {
+  return std::any_of(m_overlays.begin(), m_overlays.end(), [](const Overlay& o) { return o.modal(); });
+}
+
+void World::update_viewport() {
+  const float w = static_cast<float>(std::max(1, m_config.width));
+  const float h = static_cast<float>(std::max(1, m_config.height));
+  // The band of the screen no banner covers: banners hold to the bottom or
+  // the top edge.
+  float bottom = 0.0f, top = h;
+  for (const Overlay& o : m_overlays) {
+    if (o.kind != OverlayKind::Banner || o.rect.w <= 0.0f || o.rect.h <= 0.0f) continue;
+    if (o.rect.y + 0.5f * o.rect.h < 0.5f * h) bottom = std::max(bottom, std::min(h, o.rect.y + o.rect.h));
+    else top = std::min(top, std::max(0.0f, o.rect.y));
+  }
+  if (top - bottom < 1.0f) bottom = 0.0f, top = h;
+  const float k = (top - bottom) / h;
+  m_viewport.scale = k;
+  // Whole pixels, so the bars beside it have crisp edges.
+  m_viewport.w = std::round(w * k);
+  m_viewport.h = top - bottom;
+  m_viewport.x = std::floor(0.5f * (w - m_viewport.w));
+  m_viewport.y = bottom;
+}
+
 Camera* World::main_camera() const { return m_mainCamera.get(); }
 void World::set_main_camera(Camera* camera) { m_mainCamera = camera; }
 
@@ -279,8 +322,26 @@ void World::step(float dt) {
     m_sceneBuilt = true;
     build_scene(0);
   }
-  // 2. Input.
-  m_pointer.update_phases();
+  // 2. Input. A press that lands on something drawn over the game, outside
+  // the game's picture, or while a modal overlay is up belongs to that, not
+  // to the game, until the pointer is lifted; a modal overlay that opens
+  // over a held press ends the press for the game.
+  update_viewport();
+  const bool rawPress = m_pointer.rawDown && !m_rawWasDown;
+  m_rawWasDown = m_pointer.rawDown;
+  const bool modal = modal_overlay();
+  if (rawPress && !m_pointerTaken) {
+    const Vec2 at = m_pointer.rawScreen;
+    // The bars beside a picture that makes room for a banner are no one's.
+    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(m_config.width), static_cast<float>(m_config.height)};
+    const ScreenRect picture{m_viewport.x, m_viewport.y, m_viewport.w, m_viewport.h};
+    bool over = modal || (screen.contains(at.x, at.y) && !picture.contains(at.x, at.y));
+    for (const Overlay& o : m_overlays) over = over || o.rect.contains(at.x, at.y);
+    m_pointerTaken = over;
+  }
+  if (modal && m_pointer.rawDown) m_pointerTaken = true;
+  m_pointer.update_phases(m_pointerTaken);
+  if (!m_pointer.rawDown) m_pointerTaken = false;
   // Work posted by other threads runs here, between Input and Physics (see
   // MainQueue.hpp).
   MainQueue::process().drain();

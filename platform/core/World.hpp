@@ -9,6 +9,8 @@
 
 #include "platform/base/AssetError.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Letterbox.hpp"
+#include "platform/core/Overlay.hpp"
 #include "platform/core/Pointer.hpp"
 #include "platform/base/Random.hpp"
 #include "platform/core/Routine.hpp"
@@ -119,6 +121,21 @@ class World {
   void application_pause(bool paused);
   bool paused() const { return m_paused; }
 
+  // --- what is drawn over the game, and where the game is drawn ----------
+  // Shows (or moves) the overlay that `owner` draws; hide takes it away.
+  void show_overlay(const void* owner, OverlayKind kind, const ScreenRect& rect);
+  void hide_overlay(const void* owner);
+  // In the order they were first shown.
+  const std::vector<Overlay>& overlays() const { return m_overlays; }
+  bool modal_overlay() const;
+  // Where the main camera draws the game's picture (laid out for the screen
+  // size) on the screen, in pixels from the lower left: the whole screen, or
+  // the largest picture of its shape that fits above (or below) a banner,
+  // centred. Worked out at every frame's input step from the overlays.
+  const Letterbox& viewport() const { return m_viewport; }
+  // Works the viewport out now (the input step does it every frame).
+  void update_viewport();
+
   Camera* main_camera() const;
   void set_main_camera(Camera* camera);
 
@@ -175,6 +192,10 @@ class World {
   std::unique_ptr<WorldPhysics> m_physics;
   Random m_random;
   Pointer m_pointer;
+  bool m_pointerTaken = false;  // the current press is not the game's
+  bool m_rawWasDown = false;
+  std::vector<Overlay> m_overlays;
+  Letterbox m_viewport;
   Ref<Camera> m_mainCamera;
   std::uint64_t m_frame = 0;
   int m_offeredW = 0, m_offeredH = 0;  // 0: nothing offered

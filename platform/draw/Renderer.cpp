@@ -196,8 +196,14 @@ void Renderer::draw(World& world) {
   Assets::instance().set_keep_pixels(headless());
   Assets::instance().set_page_renderer(headless() ? nullptr : m_sdl);
   Assets::instance().set_pixels_per_unit(static_cast<float>(m_height) / (2.0f * halfHeight));
-  const Letterbox box = fit_letterbox(m_outW, m_outH, m_width, m_height);
+  // Where the game's picture goes: fitted into the window (resized since the
+  // scene was laid out, or portrait), and within that into the world's
+  // viewport (above a banner).
+  const Letterbox& vp = world.viewport();
+  Letterbox box = m_window ? fit_letterbox(m_outW, m_outH, m_width, m_height) : Letterbox{0.0f, 0.0f, static_cast<float>(m_width), static_cast<float>(m_height), 1.0f};
+  box = Letterbox{box.x + vp.x * box.scale, box.y + vp.y * box.scale, vp.w * box.scale, vp.h * box.scale, box.scale * vp.scale};
   const bool boxed = m_window && !box.fills(m_width, m_height);
+  const bool inset = !m_window && !box.fills(m_width, m_height);
   if (boxed) {
     // Draw the picture into its box, scaled; then the bars round it.
     const SDL_Rect view{static_cast<int>(box.x), static_cast<int>(static_cast<float>(m_outH) - box.y - box.h),
@@ -206,22 +212,27 @@ void Renderer::draw(World& world) {
     SDL_RenderSetViewport(m_sdl, &view);
     SDL_RenderSetScale(m_sdl, box.w / static_cast<float>(m_width), box.h / static_cast<float>(m_height));
   }
-  render_camera(world, cam, nullptr);
+  render_camera(world, cam, nullptr, inset ? &box : nullptr);
   SDL_SetRenderTarget(m_sdl, nullptr);
   if (boxed) {
     SDL_RenderSetScale(m_sdl, 1.0f, 1.0f);
     SDL_RenderSetViewport(m_sdl, nullptr);
-    SDL_SetRenderDrawColor(m_sdl, 0x2a, 0x14, 0x20, 0xff);
-    const int top = m_outH - static_cast<int>(box.y + box.h);
-    const SDL_Rect bars[4] = {{0, 0, m_outW, top},
-                              {0, m_outH - static_cast<int>(box.y), m_outW, static_cast<int>(box.y)},
-                              {0, 0, static_cast<int>(box.x), m_outH},
-                              {static_cast<int>(box.x + box.w), 0, m_outW - static_cast<int>(box.x + box.w), m_outH}};
-    for (const SDL_Rect& r : bars)
-      if (r.w > 0 && r.h > 0) SDL_RenderFillRect(m_sdl, &r);
+    fill_bars(box, m_outW, m_outH);
   }
+  if (inset) fill_bars(box, m_width, m_height);
   gui().frame(world, boxed ? m_outW : m_width, boxed ? m_outH : m_height);
   if (headless()) SDL_RenderFlush(m_sdl);
+}
+
+void Renderer::fill_bars(const Letterbox& box, int w, int h) {
+  SDL_SetRenderDrawColor(m_sdl, 0x2a, 0x14, 0x20, 0xff);
+  const int top = h - static_cast<int>(box.y + box.h);
+  const SDL_Rect bars[4] = {{0, 0, w, top},
+                            {0, h - static_cast<int>(box.y), w, static_cast<int>(box.y)},
+                            {0, 0, static_cast<int>(box.x), h},
+                            {static_cast<int>(box.x + box.w), 0, w - static_cast<int>(box.x + box.w), h}};
+  for (const SDL_Rect& r : bars)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(m_sdl, &r);
 }
 
 void Renderer::present() {
@@ -240,7 +251,8 @@ void Renderer::save_png(World& world, const std::string& path) {
   RenderTarget target(m_width, m_height);
   RenderTarget* before = RenderTarget::active();
   const Camera* cam = world.main_camera();
-  render_camera(world, cam, &target);
+  const Letterbox& vp = world.viewport();
+  render_camera(world, cam, &target, vp.fills(m_width, m_height) ? nullptr : &vp);
   SDL_SetRenderTarget(m_sdl, target.texture(m_sdl));
   gui().frame(world, m_width, m_height);
   RenderTarget::set_active(&target);
@@ -397,7 +409,7 @@ bool Renderer::in_view(const Sprite& s, const Mat4& matrix, int width, int heigh
          lo.y <= static_cast<float>(height) + 1.0f;
 }
 
-void Renderer::draw_scene(World& world, const Camera* camera, int width, int height) {
+void Renderer::draw_scene(World& world, const Camera* camera, int width, int height, const Letterbox* inset) {
   m_stats = {};
   Assets::instance().begin_draw();
   const float halfHeight = camera && camera->m_halfHeight > 0.0f ? camera->m_halfHeight : 1.25f;
@@ -405,6 +417,10 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
   m_viewCentre = Vec2(c.x, c.y);
   m_viewScale = static_cast<float>(height) / (2.0f * halfHeight);
   m_viewOrigin = Vec2(0.5f * static_cast<float>(width), 0.5f * static_cast<float>(height));
+  if (inset) {
+    m_viewScale = inset->h / (2.0f * halfHeight);
+    m_viewOrigin = Vec2(inset->x + 0.5f * inset->w, static_cast<float>(height) - inset->y - 0.5f * inset->h);
+  }
   const Color bg = camera ? camera->m_background : Color(0, 0, 0, 1);
   gather(world);
   m_stats.items = static_cast<int>(m_items.size());
@@ -602,7 +618,7 @@ std::size_t Renderer::first_seen(int width, int height) {
   return 0;
 }
 
-void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* target) {
+void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* target, const Letterbox* inset) {
   if (headless()) {
     // Our own rasteriser straight into the picture (or the target's pixels);
     // whatever SDL still has queued for this surface goes first.
@@ -611,7 +627,7 @@ void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* t
     if (!surface) return;
     m_softPass = true;
     m_soft.begin(surface);
-    draw_scene(world, camera, surface->w, surface->h);
+    draw_scene(world, camera, surface->w, surface->h, inset);
     m_soft.end();
     m_softPass = false;
     return;
@@ -619,7 +635,8 @@ void Renderer::render_camera(World& world, const Camera* camera, RenderTarget* t
   if (target) {
     SDL_Texture* before = SDL_GetRenderTarget(m_sdl);
     SDL_SetRenderTarget(m_sdl, target->texture(m_sdl));
-    draw_scene(world, camera, target->width(), target->height());
+    draw_scene(world, camera, target->width(), target->height(), inset);
+    if (inset) fill_bars(*inset, target->width(), target->height());
     SDL_SetRenderTarget(m_sdl, before);
     return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Math.hpp"
+#include "platform/core/Letterbox.hpp"
 #include "platform/draw/RendererSoftware.hpp"
 #include "platform/draw/Texture2D.hpp"
 
@@ -74,7 +75,7 @@ class Renderer {
 
   // The camera's view of `world` into `target` (the screen when null); the
   // default view (origin, half-height 1.25) when `camera` is null.
-  void render_camera(World& world, const Camera* camera, RenderTarget* target);
+  void render_camera(World& world, const Camera* camera, RenderTarget* target, const Letterbox* inset = nullptr);
   // Threads the headless rasteriser draws with, this one counted: 0 (the
   // default) is one per hardware thread, 1 is this thread alone. Same
   // picture either way.
@@ -110,7 +111,11 @@ class Renderer {
   };
   void init_common();
   void sync_size(World& world);
-  void draw_scene(World& world, const Camera* camera, int width, int height);
+  // `inset`, when given, is where in the target the camera's picture goes
+  // (pixels from the lower left); else it fills the target.
+  void draw_scene(World& world, const Camera* camera, int width, int height, const Letterbox* inset = nullptr);
+  // Paints the bars round `box` in an output of w x h pixels.
+  void fill_bars(const Letterbox& box, int w, int h);
   void gather(World& world);
   // Whether `c` draws now, and as what.
   static bool drawn(const Component& c, Kind& kind);
