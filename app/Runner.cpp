@@ -184,13 +184,26 @@ bool Runner::write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer
   return true;
 }
 
+void Runner::step_frame(eng::World& world, std::uint64_t frame, float dt) {
+  m_input.apply(world, frame);
+  eng::NativeDialogs::instance().update(world);
+  world.step(dt);
+}
+
+bool Runner::picture_due(std::uint64_t frame) const {
+  return std::any_of(m_options.shots.begin(), m_options.shots.end(),
+                     [frame](const FrameFile& s) { return s.frame == frame; });
+}
+
 int Runner::run_headless(eng::World& world) {
   const float dt = static_cast<float>(m_options.dt);
   const std::uint64_t frames = *m_options.frames;
+  // The GUI runs every frame, as in the window: its windows take the presses
+  // they are under and their buttons act whether or not a picture is saved.
+  if (!m_pictures) m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
   for (std::uint64_t f = 1; f <= frames; ++f) {
-    m_input.apply(world, f);
-    eng::NativeDialogs::instance().update(world);
-    world.step(dt);
+    step_frame(world, f, dt);
+    if (!picture_due(f)) m_pictures->step_gui(world);
     if (!write_outputs(world, f, nullptr)) return 1;
     if (world.quit_requested()) break;
   }
@@ -229,9 +242,7 @@ int Runner::run_window(eng::World& world) {
   FirstFrame first;
   first.thread = std::thread([this, &world, &first] {
     try {
-      m_input.apply(world, 1);
-      eng::NativeDialogs::instance().update(world);
-      world.step(1.0f / 60.0f);
+      step_frame(world, 1, 1.0f / 60.0f);
       first.stepped = CostReport::now();
       std::vector<eng::Sprite*> art;
       eng::Renderer::art_in_view(world, art);
@@ -297,11 +308,7 @@ int Runner::run_window(eng::World& world) {
     double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
     last = now;
     dt = std::clamp(dt, 0.0, kMaxFrameTime);
-    if (f > 1) {  // the first was stepped as the window opened
-      m_input.apply(world, f);
-      eng::NativeDialogs::instance().update(world);
-      world.step(static_cast<float>(dt));
-    }
+    if (f > 1) step_frame(world, f, static_cast<float>(dt));  // the first was stepped as the window opened
     renderer.draw(world);
     if (f == 1) CostReport::step(m_err, "first frame drawn");
     window->present();

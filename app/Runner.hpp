@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: in the window, or headless at a fixed frame time with
 // replayed input, a trace, pictures and scene dumps.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -42,6 +43,10 @@ class Runner {
   int prepare_input();
   // Reads and checks the ad network's file (--ad-network): 2 when it is bad.
   int prepare_ad_network();
+  // One frame: the input and native answers due in it, the dialogs, the
+  // world's step. Every run form steps its frames through here.
+  void step_frame(eng::World& world, std::uint64_t frame, float dt);
+  bool picture_due(std::uint64_t frame) const;
   int run_headless(eng::World& world);
   int run_window(eng::World& world);
   // Pictures and dumps due after `frame`, pictures through `renderer`

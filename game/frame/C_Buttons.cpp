@@ -8,6 +8,9 @@
 
 void C_Buttons::f_ActivButtons() {
   if (_activ) return;
+  // A button whose object is not shown cannot slide in: it stays hidden, so
+  // the next call slides it in rather than finding it "shown" already.
+  if (!gameObject().active_in_hierarchy()) return;
   StopAllRoutines();
   StartRoutine("IEActiv", IEActiv());
   _activ = true;

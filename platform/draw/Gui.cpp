@@ -152,7 +152,7 @@ void Gui::run_on_gui(World& world) {
   if (m_overlay) m_overlay(world);
 }
 
-void Gui::frame(World& world, int width, int height) {
+void Gui::frame(World& world, int width, int height, bool render) {
   ContextScope scope(m_context);
   ImGuiIO& io = ImGui::GetIO();
   ImGui_ImplSDLRenderer_NewFrame();
@@ -173,8 +173,8 @@ void Gui::frame(World& world, int width, int height) {
     // Headless: fixed frame time and the world's pointer (y from the top).
     io.DeltaTime = world.frame_time() > 0.0f ? world.frame_time() : 1.0f / 60.0f;
     const Pointer& p = world.pointer();
-    io.MousePos = ImVec2(p.screen.x, static_cast<float>(height) - p.screen.y);
-    io.MouseDown[0] = p.held;
+    io.MousePos = ImVec2(p.rawScreen.x, static_cast<float>(height) - p.rawScreen.y);
+    io.MouseDown[0] = p.rawDown;
   }
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
@@ -192,6 +192,11 @@ void Gui::frame(World& world, int width, int height) {
   m_lastFrame = now;
   ImGui::NewFrame();
   run_on_gui(world);
+  if (!render) {
+    ImGui::EndFrame();
+    m_wantsPointer = io.WantCaptureMouse;
+    return;
+  }
   ImGui::Render();
   m_wantsPointer = io.WantCaptureMouse;
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());

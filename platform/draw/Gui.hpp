@@ -42,10 +42,13 @@ class Gui {
   static void add_layer(Overlay layer);
 
   // One GUI frame of the output size: OnGui of every active component, in
-  // creation order, then drawn to the renderer's current target. A headless
-  // picture that does not follow a drawn frame runs OnGui twice: once to lay
-  // the windows out, once to draw them.
-  void frame(World& world, int width, int height);
+  // creation order, then drawn to the renderer's current target. Headless,
+  // the GUI reads the world's raw pointer (whoever takes the press). A
+  // headless picture that does not follow a GUI frame runs OnGui twice: once
+  // to lay the windows out, once to draw them.
+  // With `render` false the frame is laid out and its buttons act, but
+  // nothing is drawn (a headless frame with no picture due).
+  void frame(World& world, int width, int height, bool render = true);
 
   // Font size in pixels for an output `pixelHeight` tall: big, friendly
   // letters for children's buttons and dialogs.

@@ -147,6 +147,11 @@ Gui& Renderer::gui() {
   return *m_gui;
 }
 
+void Renderer::step_gui(World& world) {
+  sync_size(world);
+  gui().frame(world, m_width, m_height, false);
+}
+
 void Renderer::sync_size(World& world) {
   if (m_window) {
     // The window offers its size (Window::sync_size); the picture keeps the

@@ -98,6 +98,9 @@ class Renderer {
   const Stats& stats() const { return m_stats; }
 
   Gui& gui();
+  // A GUI frame that draws nothing, for a headless frame with no picture due:
+  // the windows are laid out and their buttons act as on a drawn frame.
+  void step_gui(World& world);
 
  private:
   enum class Kind : std::uint8_t { Sprite, Line, Particles };

@@ -67,6 +67,18 @@ void NativeDialogs::open_popup(NativeInterfacePtr target, std::string method, st
   m_backCode = backCode;
   m_defaultCode = backCode;
   m_openedAt = now_of(World::current());
+  publish();
+}
+
+void NativeDialogs::publish() const {
+  World* w = World::current();
+  if (!w) return;
+  // An open dialog is modal: it takes the whole screen's presses.
+  if (m_open)
+    w->show_overlay(this, OverlayKind::Dialog,
+                    ScreenRect{0.0f, 0.0f, static_cast<float>(w->screen_width()), static_cast<float>(w->screen_height())});
+  else
+    w->hide_overlay(this);
 }
 
 void NativeDialogs::open_quit(NativeInterfacePtr target, std::int32_t language) {
@@ -89,6 +101,7 @@ bool NativeDialogs::answer(std::int32_t code) {
   m_target.reset();
   m_method.clear();
   m_buttons.clear();
+  publish();
   if (target) target->call(method, {native_int(code)});
   return true;
 }
@@ -103,6 +116,7 @@ void NativeDialogs::update(const World& world) {
     answer(m_defaultCode);
   }
   std::erase_if(m_toasts, [now](const Toast& t) { return t.until <= now; });
+  publish();
 }
 
 void NativeDialogs::reset() {
@@ -113,6 +127,7 @@ void NativeDialogs::reset() {
   m_message.clear();
   m_buttons.clear();
   m_toasts.clear();
+  publish();
 }
 
 void NativeDialogs::draw(const World& world) {

@@ -43,6 +43,8 @@ class NativeDialogs {
   void toast(std::string message, std::int32_t showTime);
 
   bool is_open() const { return m_open; }
+  // Tells the current world whether a dialog is over the game (modal).
+  void publish() const;
   const std::string& title() const { return m_title; }
   const std::string& message() const { return m_message; }
   const std::vector<Button>& buttons() const { return m_buttons; }
