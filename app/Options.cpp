@@ -89,10 +89,17 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
       ->check(CLI::IsMember({"game", "sdk-panel"}));
   cli.add_option("--ad-network", o.adNetwork, "how the local ad network answers: a JSON file (default: fill after 1 s)");
   auto* langOpt = cli.add_option("--lang", lang, "the system language number (headless default 10, English)");
+  cli.add_option("--log-level", o.logLevel,
+                 "log lines printed on standard error when there is no trace: info, warning, error (default) or none")
+      ->check(CLI::IsMember({"info", "warning", "error", "none"}));
+  cli.set_version_flag("--version", std::string("frizzle ") + FRIZZLE_VERSION, "print the version and exit");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     out << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
     return {std::nullopt, 0};
   } catch (const CLI::ParseError& e) {
     err << "frizzle: " << e.what() << " (see --help)\n";

@@ -32,6 +32,7 @@ struct RunOptions {
   std::string scene = "game";  // --scene: "game" or "sdk-panel"
   std::string adNetwork;      // --ad-network FILE (empty: the defaults)
   std::string adNetworkJson;  // its text, read and checked by the runner
+  std::string logLevel = "error";  // --log-level: least level printed without a trace
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

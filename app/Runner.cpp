@@ -114,6 +114,11 @@ int Runner::prepare_ad_network() {
 }
 
 int Runner::run() {
+  const eng::LogLevel printLevel = m_options.logLevel == "info"      ? eng::LogLevel::Info
+                                   : m_options.logLevel == "warning" ? eng::LogLevel::Warning
+                                   : m_options.logLevel == "none"    ? eng::LogLevel::None
+                                                                     : eng::LogLevel::Error;
+  eng::set_log_print_level(printLevel);
   try {
     if (const int status = prepare_ad_network(); status != 0) return status;
     if (const int status = prepare_input(); status != 0) return status;

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 
 #include "platform/base/AssetError.hpp"
+#include "platform/base/Report.hpp"
 #include "runner_fixture.hpp"
 #include "scene/Scene0.hpp"
 
@@ -68,6 +69,7 @@ TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
       {"--headless", "--frames", "3", "--dt", "0"},
       {"--headless", "--frames", "3", "--lang", "-1"},
       {"--headless", "--frames", "3", "--bogus"},
+      {"--headless", "--frames", "3", "--log-level", "loud"},
   };
   for (const auto& args : cases) {
     std::string joined;
@@ -80,6 +82,36 @@ TEST(RunnerOptions, BadOptionsExitWithTwoAndOneLine) {
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     EXPECT_EQ(PointerLog::updates, 0);
   }
+}
+
+TEST(RunnerOptions, VersionPrintsOneLineAndExitsWithZero) {
+  reset_fixture();
+  const RunResult r = run({"--version"}, fixture_game());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, std::string("frizzle ") + FRIZZLE_VERSION + "\n");
+  EXPECT_EQ(PointerLog::updates, 0);
+}
+
+// Without a trace, log lines reach standard error from the chosen level up;
+// errors only by default. A trace gets every line whatever the level.
+TEST(RunnerOptions, TheLogLevelChoosesWhatStandardErrorShows) {
+  struct Case {
+    std::vector<std::string> level;
+    eng::LogLevel expected;
+  };
+  const Case cases[] = {{{}, eng::LogLevel::Error},
+                        {{"--log-level", "info"}, eng::LogLevel::Info},
+                        {{"--log-level", "warning"}, eng::LogLevel::Warning},
+                        {{"--log-level", "none"}, eng::LogLevel::None}};
+  for (const Case& c : cases) {
+    reset_fixture();
+    std::vector<std::string> args{"--headless", "--frames", "2"};
+    args.insert(args.end(), c.level.begin(), c.level.end());
+    const RunResult r = run(args, fixture_game());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(eng::log_print_level(), c.expected);
+  }
+  eng::set_log_print_level(eng::LogLevel::Error);
 }
 
 TEST(RunnerOutput, LargestAcceptedSizeRunsAndWritesItsPicture) {

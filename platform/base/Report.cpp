@@ -40,17 +40,22 @@ void report(std::string_view ev, Json fields) {
 }
 
 namespace {
-void log_at(const char* level, std::string_view text) {
+LogLevel g_printLevel = LogLevel::Error;
+
+void log_at(LogLevel at, const char* level, std::string_view text) {
   if (!has_report_sink()) {
-    if (std::string_view(level) != "info") std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
+    if (at >= g_printLevel) std::fprintf(stderr, "[%s] %.*s\n", level, static_cast<int>(text.size()), text.data());
     return;
   }
   report("log", Json{{"level", level}, {"text", std::string(text)}});
 }
 }  // namespace
 
-void log_info(std::string_view text) { log_at("info", text); }
-void log_warning(std::string_view text) { log_at("warning", text); }
-void log_error(std::string_view text) { log_at("error", text); }
+void set_log_print_level(LogLevel level) { g_printLevel = level; }
+LogLevel log_print_level() { return g_printLevel; }
+
+void log_info(std::string_view text) { log_at(LogLevel::Info, "info", text); }
+void log_warning(std::string_view text) { log_at(LogLevel::Warning, "warning", text); }
+void log_error(std::string_view text) { log_at(LogLevel::Error, "error", text); }
 
 }  // namespace eng

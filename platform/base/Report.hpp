@@ -27,7 +27,12 @@ void set_report_stamp(ReportStamp stamp);
 void report(std::string_view ev, Json fields = Json::object());
 
 // Logging, reported as "log" events; also printed to standard error when
-// no sink is installed and the level is warning or error.
+// no sink is installed and the line's level is at least the print level.
+enum class LogLevel { Info, Warning, Error, None };
+// The least level printed to standard error (default: errors only). The
+// trace gets every line whatever this says.
+void set_log_print_level(LogLevel level);
+LogLevel log_print_level();
 void log_info(std::string_view text);
 void log_warning(std::string_view text);
 void log_error(std::string_view text);
