@@ -54,7 +54,7 @@ TEST(DrawWindowPages, PicturesOfManySizesShareTightPagesEachInItsClearGap) {
                {4.4f, 2.0f}, {0.3f, 2.2f}, {2.0f, 0.4f}, {1.1f, 1.1f}, {7.0f, 1.0f}, {0.8f, 0.5f}, {3.3f, 3.3f}};
   std::vector<Sprite*> sprites;
   for (std::size_t i = 0; i < std::size(sizes); ++i)
-    sprites.push_back(block(art, "b" + std::to_string(i), sizes[i].w, sizes[i].h, i % 2 ? "#cc6633" : "#33aa55"));
+    sprites.push_back(block(art, std::string("b").append(std::to_string(i)), sizes[i].w, sizes[i].h, i % 2 ? "#cc6633" : "#33aa55"));
   assets.set_keep_pixels(false);
   assets.set_page_renderer(target.sdl());
   assets.set_pixels_per_unit(50.0f);

@@ -117,7 +117,8 @@ struct Sdk {
       std::string s = c.method;
       for (const auto& a : c.args) {
         const auto j = eng::native_to_json(a);
-        s += " " + (j.is_string() ? j.get<std::string>() : j.dump());
+        s += ' ';
+        s += j.is_string() ? j.get<std::string>() : j.dump();
       }
       out.push_back(s);
     }

@@ -50,7 +50,7 @@ std::vector<std::string> ad_events(const std::string& trace) {
     const auto j = eng::Json::parse(line);
     if (j["ev"] != "ad" || j["kind"] != "interstitial") continue;
     out.push_back(std::to_string(j["f"].get<int>()) + ":" + j["op"].get<std::string>() +
-                  (j.contains("event") ? ":" + j["event"].get<std::string>() : ""));
+                  (j.contains("event") ? std::string(":").append(j["event"].get<std::string>()) : std::string()));
   }
   return out;
 }

@@ -478,8 +478,8 @@ TEST(RunnerWindow, TheFirstFrameSteppedAsTheWindowOpensIsTheHeadlessFirstFrame) 
   std::string dumps[2], traces[2];
   for (int windowed = 0; windowed < 2; ++windowed) {
     reset_fixture();
-    const auto dump = dir / ("d" + std::to_string(windowed) + ".json");
-    const auto trace = dir / ("t" + std::to_string(windowed) + ".jsonl");
+    const auto dump = dir / std::string("d").append(std::to_string(windowed)).append(".json");
+    const auto trace = dir / std::string("t").append(std::to_string(windowed)).append(".jsonl");
     std::vector<std::string> args{"--frames", "1",          "--seed", "3", "--input", (dir / "in.jsonl").string(),
                                   "--dump",   "1:" + dump.string(), "--trace", trace.string()};
     if (!windowed) args.insert(args.begin(), "--headless");
