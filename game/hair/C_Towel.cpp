@@ -4,7 +4,7 @@
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
 #include "game/hair/C_HairController.hpp"
-#include "platform/core/Camera.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -18,7 +18,7 @@ void C_Towel::Update() {
   if (pointer.pressed) {
     l_pointsList.f_Clear();
   } else if (pointer.held) {
-    m_pos = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    m_pos = f_PointerWorld(world());
     if (!l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge)) return;
     if (!l_hairList.empty()) {
       for (auto& hair : l_hairList)
