@@ -17,6 +17,7 @@ class C_Combo : public C_HairGrab {
   void Describe(eng::Fields& f) override;
 
  protected:
+  E_Tool f_Tool() const override { return E_Tool::Combo; }
   void f_Pull(C_Hair& _hair) override;
   void f_Held() override;
   void f_Touch(C_Hair& _hair) override;

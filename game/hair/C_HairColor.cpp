@@ -31,7 +31,7 @@ void C_HairColor::Update() {
     if (m_pos.y < kBand) {
       mp_emision->set_emission_enabled(false);
     } else {
-      C_Saund::mc_this->f_WorkInstrument(6);
+      C_Saund::mc_this->f_WorkTool(E_Tool::HairColor, m_idColor);
       mp_emision->set_emission_enabled(true);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);

@@ -24,7 +24,7 @@ void C_HairExtensions::Update() {
     mt_transParticle->set_position(m_pos);
     if (m_pos.y >= kBand) {
       mp_emision->set_emission_enabled(true);
-      C_Saund::mc_this->f_WorkInstrument(6);
+      C_Saund::mc_this->f_WorkTool(E_Tool::HairExtensions);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);
   } else {

@@ -24,7 +24,7 @@ void C_HairGrab::Update() {
     if (!l_hairList.empty()) {
       for (auto& hair : l_hairList)
         if (hair) f_Pull(*hair);
-      C_Saund::mc_this->f_WorkInstrument(2);
+      C_Saund::mc_this->f_WorkTool(f_Tool());
     }
     f_Held();
   } else if (pointer.released) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/hair/C_StrokeTrail.hpp"
+#include "game/hair/Instruments.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/physics/EdgeCollider2D.hpp"
 
@@ -32,6 +33,8 @@ class C_HairGrab : public eng::Component {
  protected:
   C_HairGrab();
 
+  // The tool whose work sound plays while held strands are pulled.
+  virtual E_Tool f_Tool() const = 0;
   // One held strand follows the stroke to m_pos.
   virtual void f_Pull(C_Hair& _hair) = 0;
   // After the held strands were pulled (or none was held) on a stroke step.

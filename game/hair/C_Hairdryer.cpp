@@ -28,7 +28,7 @@ void C_Hairdryer::Update() {
       const float len = glm::length(P);
       const eng::Vec3 d = len > 1e-5f ? P / len : eng::Vec3(0.0f);
       mt_transParticle->set_rotation(eng::rotation_z(std::atan2(-d.x, d.y) * kRadToDeg));
-      C_Saund::mc_this->f_WorkInstrument(3);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Hairdryer);
       C_HairController::mc_this->f_UsedHairdryer(P);
       C_BubleController::mc_this->f_Hairbray(P);
     }

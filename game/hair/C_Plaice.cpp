@@ -22,7 +22,7 @@ void C_Plaice::Update() {
     mt_trans->set_position(m_pos);
     if (m_pos.y >= kBand) {
       mp_emission->set_emission_enabled(true);
-      C_Saund::mc_this->f_WorkInstrument(7);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Plaice, m_idPlase);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);
   } else if (pointer.released) {

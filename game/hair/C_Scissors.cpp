@@ -54,7 +54,7 @@ void C_Scissors::OnTriggerStay2D(eng::Collider2D& other) {
       const std::vector<eng::Color>& palette = C_Variable::mc_this->mc_hairColor;
       if (c >= 0 && static_cast<std::size_t>(c) < palette.size())
         mp_main->set_start_color(palette[static_cast<std::size_t>(c)]);
-      C_Saund::mc_this->f_WorkInstrument(5);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Scissors);
     }
   }
   C_Buble::f_Pop(other);

@@ -24,7 +24,7 @@ void C_Shampoo::Update() {
       eng::Node* pivot = hair ? hair->mt_transParent.get() : nullptr;
       eng::Node* group = pivot ? pivot->parent() : nullptr;
       if (group) {
-        C_Saund::mc_this->f_WorkInstrument(0);
+        C_Saund::mc_this->f_WorkTool(E_Tool::Shampoo);
         C_BubleController::mc_this->f_ActivBuble(*group, q);
       }
     }

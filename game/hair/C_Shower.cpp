@@ -22,7 +22,7 @@ void C_Shower::Update() {
     mp_emision = mg_particle;
     mp_emision->set_emission_enabled(true);
   } else if (pointer.held) {
-    C_Saund::mc_this->f_WorkInstrument(1);
+    C_Saund::mc_this->f_WorkTool(E_Tool::Shower);
     C_Player::mc_this->f_WorkInstrument();
     const eng::Vec3 p = f_PointerWorld(world());
     f_Muve(p.x, p.y);

@@ -9,6 +9,7 @@ class C_Towel : public C_HairGrab {
   void Describe(eng::Fields& f) override;
 
  protected:
+  E_Tool f_Tool() const override { return E_Tool::Towel; }
   void f_Pull(C_Hair& _hair) override;
   void f_Done() override;
 };
