@@ -8,6 +8,7 @@
 #include "game/hair/C_HairController.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
+#include "game/hair/Instruments.hpp"
 #include "game/menu/C_Meny.hpp"
 #include "game/salon/C_Player.hpp"
 #include "platform/core/Animator.hpp"
@@ -37,6 +38,8 @@ struct SalonGame {
     throw std::runtime_error("no icon " + std::to_string(id));
   }
   eng::GameObject& tool(int id) { return *panel().mg_instrument.at(static_cast<std::size_t>(id)); }
+  // The instrument id of a tool (of the form or colour `variant`), from the table.
+  static int id_of(E_Tool kind, int variant = 0) { return f_InstrumentId(*f_InstrumentOf(kind, variant)); }
   // The tap on an icon ending (the icon's release callback).
   void choose(int id) { icon(id).OnPointerUp(); }
   // The character's reaction or working wiggle moves its strands; stopped

@@ -19,9 +19,9 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kGrowth = 7;
-int spray_id(int colour) { return 10 + colour; }
-int plaice_tool(int plaice) { return plaice == 0 ? 6 : plaice == 1 ? 8 : 9; }
+const int kGrowth = SalonGame::id_of(E_Tool::HairExtensions);
+int spray_id(int colour) { return SalonGame::id_of(E_Tool::HairColor, colour); }
+int plaice_tool(int plaice) { return SalonGame::id_of(E_Tool::Plaice, plaice); }
 
 float length(const C_Hair& h) { return h.mt_trans->local_scale().y; }
 int shown(const C_Hair& h) {

@@ -4,10 +4,21 @@
 #include <string>
 
 #include "game/frame/C_Variable.hpp"
+#include "game/frame/C_Saund.hpp"
 #include "game/hair/C_BubleController.hpp"
+#include "game/hair/C_Combo.hpp"
+#include "game/hair/C_HairColor.hpp"
+#include "game/hair/C_HairExtensions.hpp"
+#include "game/hair/C_Hairdryer.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
+#include "game/hair/C_Plaice.hpp"
+#include "game/hair/C_Scissors.hpp"
+#include "game/hair/C_Shampoo.hpp"
+#include "game/hair/C_Shower.hpp"
+#include "game/hair/C_Towel.hpp"
+#include "game/hair/Instruments.hpp"
 #include "platform/draw/Emitter.hpp"
 #include "platform/draw/SpriteView.hpp"
 #include "tests/SalonHarness.hpp"
@@ -41,8 +52,8 @@ TEST(InstrumentPanel, SetUpLeavesEveryToolWaitingAndEveryIconTwinkling) {
   g.frames(2);
   C_GameMananger::mc_this->OnFaderChange(0);
   C_InstrumentController& panel = *C_InstrumentController::mc_this;
-  EXPECT_EQ(panel.mg_instrument.size(), 18u);
-  EXPECT_EQ(panel.c_instrumentButton.size(), 18u);
+  EXPECT_EQ(panel.mg_instrument.size(), kInstruments.size());
+  EXPECT_EQ(panel.c_instrumentButton.size(), kInstruments.size());
   for (auto& t : panel.mg_instrument) EXPECT_FALSE(t->active_self());
   for (auto& b : panel.c_instrumentButton) {
     EXPECT_EQ(b->running_routines("IEWait"), 1) << b->m_idInstrumet;
@@ -99,6 +110,92 @@ TEST(InstrumentPanel, ClickIdsByInstrumentId) {
   const int expect[][2] = {{0, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 4}, {6, 3}, {7, 5},
                            {8, 5}, {9, 5}, {10, 6}, {17, 6}, {99, 6}, {100, -1}, {250, -1}};
   for (const auto& e : expect) EXPECT_EQ(C_InstrumentController::f_ClickId(e[0]), e[1]) << e[0];
+}
+
+// The component a kind of tool is built with, and the form or colour it was
+// given (0 for a kind that has none).
+bool has_tool(const eng::GameObject& o, E_Tool kind, int& variant) {
+  variant = 0;
+  switch (kind) {
+    case E_Tool::Shampoo: return o.get<C_Shampoo>() != nullptr;
+    case E_Tool::Shower: return o.get<C_Shower>() != nullptr;
+    case E_Tool::Towel: return o.get<C_Towel>() != nullptr;
+    case E_Tool::Combo: return o.get<C_Combo>() != nullptr;
+    case E_Tool::Hairdryer: return o.get<C_Hairdryer>() != nullptr;
+    case E_Tool::Scissors: return o.get<C_Scissors>() != nullptr;
+    case E_Tool::HairExtensions: return o.get<C_HairExtensions>() != nullptr;
+    case E_Tool::Plaice:
+      if (const C_Plaice* p = o.get<C_Plaice>()) variant = p->m_idPlase;
+      return o.get<C_Plaice>() != nullptr;
+    case E_Tool::HairColor:
+      if (const C_HairColor* c = o.get<C_HairColor>()) variant = c->m_idColor;
+      return o.get<C_HairColor>() != nullptr;
+  }
+  return false;
+}
+
+TEST(InstrumentTable, EveryRowIsBuiltAsItsRowSays) {
+  SalonGame s;
+  for (std::size_t i = 0; i < kInstruments.size(); ++i) {
+    const InstrumentRow& row = kInstruments[i];
+    const int id = static_cast<int>(i);
+    EXPECT_EQ(f_InstrumentId(row), id);
+    EXPECT_EQ(f_Instrument(id), &row);
+    const eng::GameObject& tool = s.tool(id);
+    EXPECT_EQ(tool.name(), row.m_name);
+    int variant = -1;
+    EXPECT_TRUE(has_tool(tool, row.m_tool, variant)) << row.m_name;
+    EXPECT_EQ(variant, row.m_variant) << row.m_name;
+    EXPECT_EQ(f_InstrumentOf(row.m_tool, row.m_variant), &row) << row.m_name;
+    // The icon: on its row's slot, in its row's art; its click is the row's.
+    C_InstrumentButton& icon = s.icon(id);
+    EXPECT_EQ(icon.node().parent()->object().name(), "InstrumentSlot_" + std::to_string(row.m_slot)) << row.m_name;
+    EXPECT_EQ(icon.mt_tarns->object().get<eng::SpriteView>()->sprite_name(), row.m_art) << row.m_name;
+    EXPECT_EQ(C_InstrumentController::f_ClickId(id), row.m_click) << row.m_name;
+  }
+  EXPECT_EQ(f_Instrument(-1), nullptr);
+  EXPECT_EQ(f_Instrument(static_cast<int>(kInstruments.size())), nullptr);
+}
+
+TEST(InstrumentTable, IconsOfASlotLieLeftToRightInRowOrder) {
+  SalonGame s;
+  for (int slot = 0; slot < f_InstrumentSlots(); ++slot) {
+    float last = -1e9f;
+    int n = 0;
+    for (const InstrumentRow& row : kInstruments) {
+      if (row.m_slot != slot) continue;
+      const float x = s.icon(f_InstrumentId(row)).node().local_position().x;
+      EXPECT_GT(x, last) << row.m_name;
+      last = x;
+      ++n;
+    }
+    EXPECT_GT(n, 0) << "slot " << slot;
+  }
+}
+
+// The sound board plays a tool's row's work sound; a form or colour with no
+// row sounds like the tool's first row.
+TEST(InstrumentTable, TheSoundBoardPlaysTheRowsWorkSound) {
+  const struct {
+    E_Tool tool;
+    int variant;
+    const char* clip;
+  } cases[] = {{E_Tool::Shampoo, 0, "Saund/WorkInstrument/Buble"},
+               {E_Tool::Combo, 0, "Saund/WorkInstrument/Towel"},
+               {E_Tool::Hairdryer, 0, "Saund/WorkInstrument/Hairdryer"},
+               {E_Tool::Plaice, 2, "Saund/WorkInstrument/Curl"},
+               {E_Tool::HairColor, 7, "Saund/WorkInstrument/Spray"},
+               {E_Tool::HairColor, 99, "Saund/WorkInstrument/Spray"}};
+  SalonGame s;
+  C_Saund& board = *C_Saund::mc_this;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    Recorder rec;
+    board.f_WorkTool(c.tool, c.variant);
+    EXPECT_EQ(rec.count_sound(c.clip), 1);
+    EXPECT_EQ(rec.sounds().size(), 1u);
+    board.f_StopInstrument();
+  }
 }
 
 TEST(InstrumentPanel, TheChosenIconTappedAgainGoesBackAndATapDuringItsWayOnlyReacts) {

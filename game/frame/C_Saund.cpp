@@ -54,6 +54,10 @@ void C_Saund::f_WorkInstrument(int _idInstrument) {
   ma_workInstrument->play();
 }
 
+void C_Saund::f_WorkTool(E_Tool _tool, int _variant) {
+  if (const InstrumentRow* row = f_InstrumentOf(_tool, _variant)) f_WorkInstrument(row->m_work);
+}
+
 void C_Saund::f_StopInstrument() { ma_workInstrument->stop(); }
 
 void C_Saund::f_PlayerSaund(int _idEmotions, bool _boy) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "game/hair/Instruments.hpp"
 #include "platform/sound/AudioClip.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/sound/SoundChannel.hpp"
@@ -32,6 +33,9 @@ class C_Saund : public eng::Component {
   void f_AddSaund();
   void f_Click(int _idClick);
   void f_WorkInstrument(int _idInstrument);
+  // The working loop of a tool: its instrument row's work sound (the row of
+  // the form or colour `_variant` for a tool that has one per variant).
+  void f_WorkTool(E_Tool _tool, int _variant = 0);
   void f_StopInstrument();
   void f_PlayerSaund(int _idEmotions, bool _boy);
 

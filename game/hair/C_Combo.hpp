@@ -1,31 +1,25 @@
 #pragma once
 #include <vector>
 
-#include "game/hair/C_StrokeTrail.hpp"
-#include "platform/core/Component.hpp"
-#include "platform/physics/EdgeCollider2D.hpp"
-
-class C_Hair;
+#include "game/hair/C_HairGrab.hpp"
 
 // The comb: the strands its stroke touches follow the pointer, a little
 // stretched, and every strand touched since it last touched none moves
 // forward or back with the pointer's distance.
-class C_Combo : public eng::Component {
+class C_Combo : public C_HairGrab {
   ENG_COMPONENT(C_Combo)
  public:
-  static constexpr std::size_t kTrail = 5;
-
-  eng::Ref<eng::EdgeCollider2D> e_dge;
-  C_StrokeTrail l_pointsList{kTrail};
-  std::vector<eng::Ref<C_Hair>> l_hairList;
   std::vector<eng::Ref<C_Hair>> l_hairListCombo;
-  eng::Vec3 m_pos{0.0f};
 
   C_Combo();
-  void Start() override;
-  void Update() override;
-  void OnTriggerEnter2D(eng::Collider2D& other) override;
-  void OnTriggerStay2D(eng::Collider2D& other) override;
+  // A strand the trail leaves is let go (it keeps its depth in the stroke).
   void OnTriggerExit2D(eng::Collider2D& other) override;
   void Describe(eng::Fields& f) override;
+
+ protected:
+  E_Tool f_Tool() const override { return E_Tool::Combo; }
+  void f_Pull(C_Hair& _hair) override;
+  void f_Held() override;
+  void f_Touch(C_Hair& _hair) override;
+  void f_Done() override;
 };

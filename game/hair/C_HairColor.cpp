@@ -4,8 +4,8 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -25,13 +25,13 @@ void C_HairColor::Update() {
     // Chosen while the pointer was already down, the tool saw no press.
     if (!mp_emision) mp_emision = mp_particle;
     C_Player::mc_this->f_WorkInstrument();
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     m_pos = {p.x, p.y, mt_trans->position().z};
     mt_trans->set_position(m_pos);
     if (m_pos.y < kBand) {
       mp_emision->set_emission_enabled(false);
     } else {
-      C_Saund::mc_this->f_WorkInstrument(6);
+      C_Saund::mc_this->f_WorkTool(E_Tool::HairColor, m_idColor);
       mp_emision->set_emission_enabled(true);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);

@@ -3,7 +3,7 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
-#include "platform/core/Camera.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -12,7 +12,7 @@ void C_HairExtensions::Start() { l_pointsList.f_Prime(*e_dge); }
 void C_HairExtensions::Update() {
   const eng::Pointer& pointer = world().pointer();
   if (!pointer.pressed && !pointer.held && !pointer.released) return;
-  const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+  const eng::Vec3 p = f_PointerWorld(world());
   if (pointer.pressed) {
     m_pos = {p.x, p.y, kZ};
     mp_emision = mp_particle;
@@ -24,7 +24,7 @@ void C_HairExtensions::Update() {
     mt_transParticle->set_position(m_pos);
     if (m_pos.y >= kBand) {
       mp_emision->set_emission_enabled(true);
-      C_Saund::mc_this->f_WorkInstrument(6);
+      C_Saund::mc_this->f_WorkTool(E_Tool::HairExtensions);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);
   } else {

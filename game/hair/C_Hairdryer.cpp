@@ -5,8 +5,8 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_HairController.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -17,7 +17,7 @@ constexpr float kRadToDeg = 57.29578f;
 void C_Hairdryer::Update() {
   const eng::Pointer& pointer = world().pointer();
   if (pointer.held) {
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     eng::Node& own = node();
     own.set_position({p.x, p.y, own.position().z});
     const eng::Vec3 P = own.position();
@@ -28,7 +28,7 @@ void C_Hairdryer::Update() {
       const float len = glm::length(P);
       const eng::Vec3 d = len > 1e-5f ? P / len : eng::Vec3(0.0f);
       mt_transParticle->set_rotation(eng::rotation_z(std::atan2(-d.x, d.y) * kRadToDeg));
-      C_Saund::mc_this->f_WorkInstrument(3);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Hairdryer);
       C_HairController::mc_this->f_UsedHairdryer(P);
       C_BubleController::mc_this->f_Hairbray(P);
     }

@@ -4,8 +4,11 @@
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
+#include "game/hair/Instruments.hpp"
 #include "game/salon/C_Player.hpp"
 #include "platform/core/Fields.hpp"
+
+static_assert(kInstruments.size() < C_InstrumentController::kNone, "instrument ids stay below kNone");
 
 void C_InstrumentController::f_Init() {
   f_Register(mc_this, this);
@@ -42,13 +45,8 @@ void C_InstrumentController::f_DiactivInstrument() {
 
 int C_InstrumentController::f_ClickId(int _idInstrument) {
   if (_idInstrument < 0 || _idInstrument >= kNone) return -1;
-  switch (_idInstrument) {
-    case 0: return 2;
-    case 1: case 2: case 3: case 4: case 6: return 3;
-    case 5: return 4;
-    case 7: case 8: case 9: return 5;
-    default: return 6;
-  }
+  const InstrumentRow* row = f_Instrument(_idInstrument);
+  return row ? row->m_click : kNoRowClick;
 }
 
 void C_InstrumentController::f_Saund(int _idInstrument) {
@@ -57,8 +55,8 @@ void C_InstrumentController::f_Saund(int _idInstrument) {
 }
 
 void C_InstrumentController::Describe(eng::Fields& f) {
-  f.refs("mg_instrument", mg_instrument, 18);
-  f.refs("c_instrumentButton", c_instrumentButton, 18);
+  f.refs("mg_instrument", mg_instrument, kInstruments.size());
+  f.refs("c_instrumentButton", c_instrumentButton, kInstruments.size());
   f.ref("c_workInstrument", c_workInstrument, true);
   f.shown("mc_this", static_cast<bool>(mc_this));
   f.ref("mC_BubleController", mC_BubleController);

@@ -26,7 +26,10 @@ class C_InstrumentController : public eng::Component {
   // The table moves: the character idles, every tool goes, the chosen icon goes back.
   void f_MuveBg();
 
-  // Click sound id of an instrument id (-1: none).
+  // An id below kNone that no instrument row has clicks like a spray.
+  static constexpr int kNoRowClick = 6;
+
+  // Click sound id of an instrument id: its row's click (-1: none).
   static int f_ClickId(int _idInstrument);
 
   void Describe(eng::Fields& f) override;

@@ -1,7 +1,7 @@
 #include "game/hair/C_Particle.hpp"
 
 #include "game/frame/Registration.hpp"
-#include "platform/core/Camera.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -19,7 +19,7 @@ void C_Particle::Update() {
   eng::Node& own = node();
   const eng::Vec3 p = own.position();
   if (pointer.held) {
-    const eng::Vec3 w = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 w = f_PointerWorld(world());
     own.set_position({w.x, w.y, p.z});
   } else if (pointer.released) {
     own.set_position({kRest.x, kRest.y, p.z});

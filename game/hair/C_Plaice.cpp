@@ -3,7 +3,7 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
-#include "platform/core/Camera.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -17,12 +17,12 @@ void C_Plaice::Update() {
   } else if (pointer.held) {
     // Chosen while the pointer was already down, the tool saw no press.
     if (!mp_emission) mp_emission = mp_particle;
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     m_pos = {p.x, p.y, mt_trans->position().z};
     mt_trans->set_position(m_pos);
     if (m_pos.y >= kBand) {
       mp_emission->set_emission_enabled(true);
-      C_Saund::mc_this->f_WorkInstrument(7);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Plaice, m_idPlase);
     }
     l_pointsList.f_Add({m_pos.x, m_pos.y}, *e_dge);
   } else if (pointer.released) {

@@ -6,8 +6,8 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -26,7 +26,7 @@ void C_Scissors::Update() {
     l_pointsList.f_Clear();
   } else if (pointer.held) {
     C_Player::mc_this->f_WorkInstrument();
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     m_pos = {p.x, p.y, mt_trans->position().z};
     if (m_pos.y > kLowest) {
       mt_trans->set_position(m_pos);
@@ -54,7 +54,7 @@ void C_Scissors::OnTriggerStay2D(eng::Collider2D& other) {
       const std::vector<eng::Color>& palette = C_Variable::mc_this->mc_hairColor;
       if (c >= 0 && static_cast<std::size_t>(c) < palette.size())
         mp_main->set_start_color(palette[static_cast<std::size_t>(c)]);
-      C_Saund::mc_this->f_WorkInstrument(5);
+      C_Saund::mc_this->f_WorkTool(E_Tool::Scissors);
     }
   }
   C_Buble::f_Pop(other);

@@ -3,8 +3,8 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_BubleController.hpp"
 #include "game/hair/C_Hair.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/core/World.hpp"
@@ -13,7 +13,7 @@ void C_Shampoo::Update() {
   const eng::Pointer& pointer = world().pointer();
   if (pointer.held) {
     C_Player::mc_this->f_WorkInstrument();
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     const eng::Vec2 q{p.x, p.y};
     // The point test looks at strands only: a bubble lying on a strand does
     // not hide the strand from the next bubble.
@@ -24,7 +24,7 @@ void C_Shampoo::Update() {
       eng::Node* pivot = hair ? hair->mt_transParent.get() : nullptr;
       eng::Node* group = pivot ? pivot->parent() : nullptr;
       if (group) {
-        C_Saund::mc_this->f_WorkInstrument(0);
+        C_Saund::mc_this->f_WorkTool(E_Tool::Shampoo);
         C_BubleController::mc_this->f_ActivBuble(*group, q);
       }
     }

@@ -3,8 +3,8 @@
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_Buble.hpp"
 #include "game/hair/C_Hair.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
@@ -17,14 +17,14 @@ void C_Shower::f_Muve(float _x, float _y) {
 void C_Shower::Update() {
   const eng::Pointer& pointer = world().pointer();
   if (pointer.pressed) {
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     f_Muve(p.x, p.y);
     mp_emision = mg_particle;
     mp_emision->set_emission_enabled(true);
   } else if (pointer.held) {
-    C_Saund::mc_this->f_WorkInstrument(1);
+    C_Saund::mc_this->f_WorkTool(E_Tool::Shower);
     C_Player::mc_this->f_WorkInstrument();
-    const eng::Vec3 p = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 p = f_PointerWorld(world());
     f_Muve(p.x, p.y);
   } else if (pointer.released) {
     C_Player::mc_this->f_Happy();

@@ -1,6 +1,6 @@
 #include "game/hair/C_ToolPicture.hpp"
 
-#include "platform/core/Camera.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 
@@ -12,7 +12,7 @@ void C_ToolPicture::f_Place() {
   eng::Node& own = node();
   const float z = own.position().z;
   if (pointer.held) {
-    const eng::Vec3 w = world().main_camera()->screen_to_world({pointer.screen.x, pointer.screen.y, 0.0f});
+    const eng::Vec3 w = f_PointerWorld(world());
     own.set_position({w.x + m_offset.x, w.y + m_offset.y, z});
   } else {
     own.set_position({m_rest.x, m_rest.y, z});

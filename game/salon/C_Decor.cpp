@@ -2,9 +2,9 @@
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_Variable.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_Player.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/draw/Sprite.hpp"
 #include "platform/core/World.hpp"
@@ -67,8 +67,7 @@ void C_Decor::OnPointerDown() {
 
 void C_Decor::OnPointerDrag() {
   if (!f_Accepts()) return;
-  const eng::Vec2 s = world().pointer().screen;
-  const eng::Vec3 w = world().main_camera()->screen_to_world({s.x, s.y, 0.0f});
+  const eng::Vec3 w = f_PointerWorld(world());
   mt_trans->set_position({w.x, w.y + 0.1f, 0.0f});
 }
 

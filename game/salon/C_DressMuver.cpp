@@ -1,8 +1,8 @@
 #include "game/salon/C_DressMuver.hpp"
 
 #include "game/frame/C_Variable.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_DecorInit.hpp"
-#include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/physics/Physics2D.hpp"
 #include "platform/core/World.hpp"
@@ -16,8 +16,7 @@ constexpr float kRayLength = 20.0f;
 
 void C_DressMuver::OnPointerDrag() {
   if (!C_Variable::mc_this->m_clik) return;
-  const eng::Vec2 s = world().pointer().screen;
-  const eng::Vec3 w = world().main_camera()->screen_to_world({s.x, s.y, 0.0f});
+  const eng::Vec3 w = f_PointerWorld(world());
   node().set_position({w.x, w.y + 0.1f, 0.0f});
 }
 

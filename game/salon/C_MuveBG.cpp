@@ -4,6 +4,7 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_InstrumentController.hpp"
+#include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_ButtonBGMuve.hpp"
 #include "game/salon/C_Player.hpp"
 #include "platform/core/Camera.hpp"
@@ -112,7 +113,7 @@ void C_MuveBG::Update() {
   if (!C_Variable::mc_this->m_muveTable) return;
   const eng::Pointer& ptr = world().pointer();
   if (!ptr.pressed && !ptr.released) return;
-  const eng::Vec3 w = world().main_camera()->screen_to_world({ptr.screen.x, ptr.screen.y, 0.0f});
+  const eng::Vec3 w = f_PointerWorld(world());
   if (ptr.pressed && w.y < kSwipeTop) {
     m_clik = true;
     m_down = w.x;

@@ -21,6 +21,7 @@
 #include "game/hair/C_Shower.hpp"
 #include "game/hair/C_ToolPicture.hpp"
 #include "game/hair/C_Towel.hpp"
+#include "game/hair/Instruments.hpp"
 #include "platform/draw/Assets.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/physics/EdgeCollider2D.hpp"
@@ -36,7 +37,6 @@ namespace {
 
 using eng::Curve;
 
-constexpr int kInstruments = 18;
 constexpr int kBubles = 96;
 // Depths: icons lie on the table (z -1), tool pictures hover above the hair,
 // bubbles sit in front of the character.
@@ -46,53 +46,21 @@ constexpr float kBubleZ = -0.5f;
 constexpr float kIconY = -0.93f;   // the icons' resting height on the table front
 constexpr float kCurtain = 0.45f;  // the curtains cover this much of each screen side
 
-// Which instruments each of the first four table slots holds, left to right.
-const std::array<std::vector<int>, 4> kSlots{{{0, 1, 2, 4}, {3, 5, 7}, {6, 8, 9}, {10, 11, 12, 13, 14, 15, 16, 17}}};
-
-// Tool object names by instrument id.
-const char* const kToolNames[kInstruments] = {
-    "Shampoo",   "Shower",      "Towel",       "Combo",       "Hairdryer",   "Scissors",
-    "Plaice_0",  "HairExtensions", "Plaice_1", "Plaice_2",    "HairColor_0", "HairColor_1",
-    "HairColor_2", "HairColor_3", "HairColor_4", "HairColor_5", "HairColor_6", "HairColor_7"};
-
-// How each tool's picture sits at the pointer: offset of its pivot from the
-// pointer and its turn, so that its working end is where the finger is.
-struct Grip {
-  float x, y, rotDeg;
-};
-const Grip kGrips[kInstruments] = {
-    {0.1f, 0.14f, 0.0f},    // shampoo bottle, nozzle at the finger
-    {0.06f, 0.26f, 0.0f},   // shower head above the water
-    {0.0f, 0.0f, 0.0f},     // towel under the finger
-    {0.0f, 0.02f, 0.0f},    // comb
-    {0.16f, 0.06f, 0.0f},   // dryer, blowing from the side
-    {0.04f, -0.05f, 0.0f},  // scissors
-    {0.1f, 0.08f, 0.0f},    // straightener
-    {0.06f, 0.16f, 0.0f},   // growth bottle
-    {0.1f, 0.08f, 0.0f},    // curler
-    {0.1f, 0.08f, 0.0f},    // waver
-    {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f},
-    {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f}, {0.08f, 0.16f, 0.0f},  // sprays
-};
-
 std::string hex(unsigned rgb) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%06x", rgb & 0xffffffu);
   return buf;
 }
 
-std::string icon_name(int id) { return "instrument_" + std::to_string(id); }
-
-// The eight sprays are one picture recoloured by the hair palette; the
-// bubbles come in three tints.
+// The art an instrument row recolours (the sprays: one picture in the hair
+// palette's colours).
 void register_instrument_sprites() {
   auto& assets = eng::Assets::instance();
   const auto& tones = hairTones();
-  for (int c = 0; c < 8; ++c) {
-    const std::string name = icon_name(10 + c);
-    if (assets.has_sprite(name)) continue;
-    const HairTone& t = tones[static_cast<std::size_t>(c)];
-    assets.register_variant(name, "instrument_spray",
+  for (const InstrumentRow& row : kInstruments) {
+    if (!row.m_artBase || assets.has_sprite(row.m_art)) continue;
+    const HairTone& t = tones.at(static_cast<std::size_t>(row.m_variant));
+    assets.register_variant(row.m_art, row.m_artBase,
                             {{"#ff00ff", hex(t.base)}, {"#b000b0", hex(t.shade)}, {"#ff99ff", hex(t.highlight)}});
   }
 }
@@ -112,28 +80,21 @@ C_Particle& build_particle(eng::World& w) {
   return p;
 }
 
-C_InstrumentButton& build_icon(eng::World& w, eng::GameObject& slot, int id, float x, float width) {
+C_InstrumentButton& build_icon(eng::World& w, eng::GameObject& slot, const InstrumentRow& row, float x,
+                               float width) {
+  const int id = f_InstrumentId(row);
   const std::string name = "Instrument_" + std::to_string(id);
   auto& root = node(w, name.c_str(), &slot, {x, 0.0f, 0.0f});
   box(root, {std::min(0.42f, width), 0.46f}, {0.0f, 0.02f});
   auto& b = root.add<C_InstrumentButton>();
   b.m_idInstrumet = id;
   auto& shadow = sprite(w, "Shadow", &root, "instrument_shadow", {0.0f, -0.2f, 0.05f});
-  auto& icon = sprite(w, "Icon", &root, icon_name(id));
+  auto& icon = sprite(w, "Icon", &root, row.m_art);
   auto& glare = sprite(w, "Glare", &icon.gameObject(), "instrument_glare", {0.07f, 0.08f, -0.02f}, {0.0f, 0.0f, 1.0f});
   b.mt_transShadow = &shadow.gameObject().node();
   b.mt_tarns = &icon.gameObject().node();
   b.mt_glare = &glare.gameObject();
   return b;
-}
-
-// A tool picture that follows the pointer (for the tools that move none of their own).
-void follow_picture(eng::World& w, eng::GameObject& tool, int id) {
-  const Grip& g = kGrips[id];
-  auto& pic = sprite(w, "Picture", &tool, icon_name(id), {0.0f, C_Particle::kRest.y, kToolZ}, {1.0f, 1.0f, 1.0f},
-                     g.rotDeg);
-  auto& follow = pic.gameObject().add<C_ToolPicture>();
-  follow.m_offset = {g.x, g.y};
 }
 
 C_BubleController& build_bubles(eng::World& w) {
@@ -163,19 +124,19 @@ C_BubleController& build_bubles(eng::World& w) {
   return c;
 }
 
-eng::GameObject& build_shampoo(eng::World& w) {
-  auto& o = node(w, kToolNames[0], nullptr);
+eng::GameObject& build_shampoo(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr);
   o.add<C_Shampoo>();
-  follow_picture(w, o, 0);
+  follow_picture(w, o, row);
   return o;
 }
 
-eng::GameObject& build_shower(eng::World& w) {
-  auto& o = node(w, kToolNames[1], nullptr, {C_Shower::kRest.x, C_Shower::kRest.y, kToolZ});
+eng::GameObject& build_shower(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr, {C_Shower::kRest.x, C_Shower::kRest.y, kToolZ});
   auto& s = o.add<C_Shower>();
   // The water's reach around the finger: a little above it to well below.
   box(o, {0.3f, 0.42f}, {0.0f, -0.06f}, true);
-  follow_picture(w, o, 1);
+  follow_picture(w, o, row);
   // Water falls from the head onto the finger.
   auto& e = tool_particles(
       w, o, "Water", "drop", {0.0f, 0.2f, -0.05f},
@@ -190,14 +151,14 @@ eng::GameObject& build_shower(eng::World& w) {
   return o;
 }
 
-eng::GameObject& build_towel(eng::World& w) {
+eng::GameObject& build_towel(eng::World& w, const InstrumentRow& row) {
   // The trail's world points are the edge's points: the towel object stays
   // at the world origin, unturned and unscaled.
-  auto& o = node(w, kToolNames[2], nullptr);
+  auto& o = node(w, row.m_name, nullptr);
   auto& edge = trail_edge(o);
   auto& t = o.add<C_Towel>();
   t.e_dge = &edge;
-  follow_picture(w, o, 2);
+  follow_picture(w, o, row);
   return o;
 }
 
@@ -209,21 +170,26 @@ ParticleLook sparkle_look(eng::Color colour, float rate, float gravity) {
 }
 
 // A colour spray: the can held up-left of the finger, its mist blowing onto it.
-eng::GameObject& build_spray(eng::World& w, int id, int colour) {
-  auto& o = node(w, kToolNames[id], nullptr);
+eng::GameObject& build_spray(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr);
   auto& spray = o.add<C_HairColor>();
-  spray.m_idColor = colour;
+  spray.m_idColor = row.m_variant;
   spray.e_dge = &trail_edge(o);
   auto& holder = node(w, "Spray", &o, {0.0f, C_Particle::kRest.y, kToolZ});
   spray.mt_trans = &holder.node();
-  // The can turned 45 degrees clockwise; its nozzle (0.07, 0.19 in the art) then
+  // The can turned by its grip; its nozzle (0.07, 0.19 in the art) then
   // sits up-left of the finger and points at it.
-  const eng::Vec2 can{-0.3f, 0.05f};
-  sprite(w, "Look", &holder, icon_name(id), {can.x, can.y, 0.0f}, {1.0f, 1.0f, 1.0f}, -45.0f);
-  const float a = glm::radians(-45.0f);
-  const eng::Vec2 nozzle{can.x + 0.07f * std::cos(a) - 0.194f * std::sin(a),
-                         can.y + 0.07f * std::sin(a) + 0.194f * std::cos(a)};
-  const float aim = glm::degrees(std::atan2(nozzle.x, -nozzle.y));
+  const InstrumentGrip& g = row.m_grip;
+  const eng::Vec2 can{g.x, g.y};
+  sprite(w, "Look", &holder, row.m_art, {can.x, can.y, 0.0f}, {1.0f, 1.0f, 1.0f}, g.rotDeg);
+  // Worked in double and rounded once, so the aim comes out the same with
+  // any maths library.
+  const double a = static_cast<double>(glm::radians(g.rotDeg));
+  const float c = static_cast<float>(std::cos(a));
+  const float sn = static_cast<float>(std::sin(a));
+  const eng::Vec2 nozzle{can.x + 0.07f * c - 0.194f * sn, can.y + 0.07f * sn + 0.194f * c};
+  const double turn = std::atan2(static_cast<double>(nozzle.x), -static_cast<double>(nozzle.y));
+  const float aim = glm::degrees(static_cast<float>(turn));
   auto& e = tool_particles(
       w, holder, "Mist", "mist", {nozzle.x, nozzle.y, -0.05f},
       {.max = 120, .rate = 75.0f, .life = 0.45f, .lifeRandom = 0.35f, .speed = 0.75f, .speedRandom = 0.4f,
@@ -235,31 +201,55 @@ eng::GameObject& build_spray(eng::World& w, int id, int colour) {
   return o;
 }
 
-// A form tool: the iron's plates at the finger, with a sparkle there.
-eng::GameObject& build_plaice(eng::World& w, int id, int plaice, eng::Color sparkle) {
-  auto& o = node(w, kToolNames[id], nullptr);
+// A form tool: the iron's plates at the finger, with a sparkle there, in a
+// colour of its form's.
+eng::GameObject& build_plaice(eng::World& w, const InstrumentRow& row) {
+  const eng::Color sparkles[3] = {{0.92f, 0.86f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.62f, 1.0f}, {0.7f, 1.0f, 0.94f, 1.0f}};
+  const eng::Color sparkle = sparkles[static_cast<std::size_t>(row.m_variant) % 3];
+  auto& o = node(w, row.m_name, nullptr);
   auto& tool = o.add<C_Plaice>();
-  tool.m_idPlase = plaice;
+  tool.m_idPlase = row.m_variant;
   tool.e_dge = &trail_edge(o);
   auto& holder = node(w, "Tool", &o, {0.0f, C_Particle::kRest.y, kToolZ});
   tool.mt_trans = &holder.node();
-  sprite(w, "Look", &holder, icon_name(id), {0.1f, -0.06f, 0.0f});
+  const InstrumentGrip& g = row.m_grip;
+  sprite(w, "Look", &holder, row.m_art, {g.x, g.y, 0.0f}, {1.0f, 1.0f, 1.0f}, g.rotDeg);
   tool.mp_particle =
       &tool_particles(w, holder, "Sparkle", "spark", {0.0f, 0.0f, -0.05f}, sparkle_look(sparkle, 30.0f, -0.15f));
   return o;
 }
 
 // The growth tool: green sparkles and stars at the finger, the potion tipped over them.
-eng::GameObject& build_growth(eng::World& w, int id) {
-  auto& o = node(w, kToolNames[id], nullptr);
+eng::GameObject& build_growth(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr);
   auto& tool = o.add<C_HairExtensions>();
   tool.e_dge = &trail_edge(o);
   auto& e = tool_particles(w, o, "Growth", "star", {0.0f, C_Particle::kRest.y, C_HairExtensions::kZ},
                           sparkle_look({0.72f, 1.0f, 0.55f, 1.0f}, 36.0f, -0.4f));
   tool.mp_particle = &e;
   tool.mt_transParticle = &e.node();
-  sprite(w, "Look", &e.gameObject(), icon_name(id), {0.12f, 0.15f, kToolZ - C_HairExtensions::kZ}, {1.0f, 1.0f, 1.0f},
-         35.0f);
+  const InstrumentGrip& g = row.m_grip;
+  sprite(w, "Look", &e.gameObject(), row.m_art, {g.x, g.y, kToolZ - C_HairExtensions::kZ}, {1.0f, 1.0f, 1.0f},
+         g.rotDeg);
+  return o;
+}
+
+// The tool object of an instrument row, by its kind of tool.
+eng::GameObject& build_tool(eng::World& w, const InstrumentRow& row) {
+  switch (row.m_tool) {
+    case E_Tool::Shampoo: return build_shampoo(w, row);
+    case E_Tool::Shower: return build_shower(w, row);
+    case E_Tool::Towel: return build_towel(w, row);
+    case E_Tool::Combo: return build_combo(w, row);
+    case E_Tool::Hairdryer: return build_hairdryer(w, row);
+    case E_Tool::Scissors: return build_scissors(w, row);
+    case E_Tool::Plaice: return build_plaice(w, row);
+    case E_Tool::HairExtensions: return build_growth(w, row);
+    case E_Tool::HairColor: return build_spray(w, row);
+  }
+  // A kind with no builder: an empty tool with its picture at the finger.
+  auto& o = node(w, row.m_name, nullptr);
+  follow_picture(w, o, row);
   return o;
 }
 
@@ -274,56 +264,35 @@ void build_instruments(eng::World& w, const Layout& l, FrameRefs& f, const std::
   f.manager->mC_InstrumentController = &panel;
   panel.mC_BubleController = &build_bubles(w);
 
-  // The icons lie on the table's first four slot holders, so they scroll
-  // with it; they spread evenly over the slot's width, clear of the
-  // curtains at the screen's sides.
+  // The icons lie on the table's first slot holders (each row names its
+  // slot), so they scroll with it; they spread evenly over the slot's
+  // width in row order, clear of the curtains at the screen's sides.
   const float cx = l.halfWidth;
   const float slotWidth = 2.0f * cx;
-  std::array<C_InstrumentButton*, kInstruments> icons{};
-  for (std::size_t s = 0; s < kSlots.size(); ++s) {
+  std::array<C_InstrumentButton*, kInstruments.size()> icons{};
+  for (int s = 0; s < f_InstrumentSlots(); ++s) {
     const std::string name = "InstrumentSlot_" + std::to_string(s);
-    eng::GameObject& holder = *slots[s];
+    eng::GameObject& holder = *slots.at(static_cast<std::size_t>(s));
     const eng::Vec3 top = holder.node().position();
     auto& slot = node(w, name.c_str(), &holder, {0.0f, kIconY - top.y, kIconZ - top.z});
-    const auto& ids = kSlots[s];
-    const float n = static_cast<float>(ids.size());
+    const auto count = std::count_if(kInstruments.begin(), kInstruments.end(),
+                                     [s](const InstrumentRow& row) { return row.m_slot == s; });
+    const float n = static_cast<float>(count);
     const float step = std::min((slotWidth - 2.0f * kCurtain) / n, 1.1f);
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-      const float x = (static_cast<float>(k) - (n - 1.0f) * 0.5f) * step;
-      icons[static_cast<std::size_t>(ids[k])] = &build_icon(w, slot, ids[k], x, step);
+    int k = 0;
+    for (const InstrumentRow& row : kInstruments) {
+      if (row.m_slot != s) continue;
+      const float x = (static_cast<float>(k++) - (n - 1.0f) * 0.5f) * step;
+      icons[static_cast<std::size_t>(f_InstrumentId(row))] = &build_icon(w, slot, row, x, step);
     }
   }
   for (C_InstrumentButton* b : icons) panel.c_instrumentButton.push_back(b);
 
   // Tool objects by instrument id, all waiting until chosen.
-  for (int id = 0; id < kInstruments; ++id) {
-    eng::GameObject* tool = nullptr;
-    if (id == 0) {
-      tool = &build_shampoo(w);
-    } else if (id == 1) {
-      tool = &build_shower(w);
-    } else if (id == 2) {
-      tool = &build_towel(w);
-    } else if (id == 3) {
-      tool = &build_combo(w);
-    } else if (id == 4) {
-      tool = &build_hairdryer(w);
-    } else if (id == 5) {
-      tool = &build_scissors(w);
-    } else if (id == 6 || id == 8 || id == 9) {
-      const int plaice = id == 6 ? 0 : id == 8 ? 1 : 2;
-      const eng::Color sparkle[3] = {{0.92f, 0.86f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.62f, 1.0f}, {0.7f, 1.0f, 0.94f, 1.0f}};
-      tool = &build_plaice(w, id, plaice, sparkle[plaice]);
-    } else if (id == 7) {
-      tool = &build_growth(w, id);
-    } else if (id >= 10) {
-      tool = &build_spray(w, id, id - 10);
-    } else {
-      tool = &node(w, kToolNames[id], nullptr);
-      follow_picture(w, *tool, id);
-    }
-    tool->set_active(false);
-    panel.mg_instrument.push_back(tool);
+  for (const InstrumentRow& row : kInstruments) {
+    eng::GameObject& tool = build_tool(w, row);
+    tool.set_active(false);
+    panel.mg_instrument.push_back(&tool);
   }
 }
 

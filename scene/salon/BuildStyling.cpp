@@ -38,23 +38,30 @@ eng::Emitter& tool_particles(eng::World& w, eng::GameObject& parent, const char*
   return e;
 }
 
-eng::GameObject& build_combo(eng::World& w) {
-  auto& o = node(w, "Combo", nullptr);
+void follow_picture(eng::World& w, eng::GameObject& tool, const InstrumentRow& row) {
+  const InstrumentGrip& g = row.m_grip;
+  auto& pic = sprite(w, "Picture", &tool, row.m_art, kAway, {1.0f, 1.0f, 1.0f}, g.rotDeg);
+  auto& follow = pic.gameObject().add<C_ToolPicture>();
+  follow.m_offset = {g.x, g.y};
+}
+
+eng::GameObject& build_combo(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr);
   auto& comb = o.add<C_Combo>();
   comb.e_dge = &trail_edge(o);
   // The comb's picture sits at the finger, teeth down into the hair.
-  auto& pic = sprite(w, "Picture", &o, "instrument_3", kAway);
-  pic.gameObject().add<C_ToolPicture>().m_offset = {0.0f, 0.02f};
+  follow_picture(w, o, row);
   return o;
 }
 
-eng::GameObject& build_scissors(eng::World& w) {
-  auto& o = node(w, "Scissors", nullptr);
+eng::GameObject& build_scissors(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr);
   auto& s = o.add<C_Scissors>();
   s.e_dge = &trail_edge(o);
   // The picture's holder moves to the finger; the blades' joint sits there.
   auto& holder = node(w, "ScissorsPicture", &o, kAway);
-  sprite(w, "Picture", &holder, "instrument_5", {0.04f, -0.05f, 0.0f});
+  const InstrumentGrip& g = row.m_grip;
+  sprite(w, "Picture", &holder, row.m_art, {g.x, g.y, 0.0f}, {1.0f, 1.0f, 1.0f}, g.rotDeg);
   s.mt_trans = &holder.node();
   // Snipped hair falls from the blades, tinted with the cut strand's colour.
   auto& cut = tool_particles(
@@ -68,8 +75,8 @@ eng::GameObject& build_scissors(eng::World& w) {
   return o;
 }
 
-eng::GameObject& build_hairdryer(eng::World& w) {
-  auto& o = node(w, "Hairdryer", nullptr, kAway);
+eng::GameObject& build_hairdryer(eng::World& w, const InstrumentRow& row) {
+  auto& o = node(w, row.m_name, nullptr, kAway);
   auto& d = o.add<C_Hairdryer>();
   // The aim turns about the finger so that its up axis points from the head
   // to the dryer: the picture, nozzle along the aim's down axis, and the air
@@ -77,7 +84,8 @@ eng::GameObject& build_hairdryer(eng::World& w) {
   auto& aim = node(w, "Aim", &o);
   // The finger holds it from behind, its barrel on the aim's axis (so the
   // mirrored picture keeps its nozzle where the air comes out).
-  auto& pic = sprite(w, "Picture", &aim, "instrument_4", {0.0f, -0.1f, 0.0f}, {1.0f, 1.0f, 1.0f}, -90.0f);
+  const InstrumentGrip& g = row.m_grip;
+  auto& pic = sprite(w, "Picture", &aim, row.m_art, {g.x, g.y, 0.0f}, {1.0f, 1.0f, 1.0f}, g.rotDeg);
   pic.gameObject().add<C_HairdryerPicture>();
   auto& air = tool_particles(
       w, aim, "Air", "air_puff", {0.0f, -0.34f, -0.05f},

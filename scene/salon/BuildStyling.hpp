@@ -1,6 +1,7 @@
 #pragma once
 // The styling tools' objects: comb, hairdryer and scissors, each with its
-// picture in the hand and its particles.
+// picture in the hand and its particles; the picture that follows the finger.
+#include "game/hair/Instruments.hpp"
 #include "platform/physics/EdgeCollider2D.hpp"
 #include "platform/core/World.hpp"
 #include "scene/SceneKit.hpp"
@@ -14,8 +15,13 @@ eng::EdgeCollider2D& trail_edge(eng::GameObject& tool);
 eng::Emitter& tool_particles(eng::World& w, eng::GameObject& parent, const char* name, const char* art, eng::Vec3 pos,
                              const ParticleLook& look);
 
-eng::GameObject& build_combo(eng::World& w);
-eng::GameObject& build_hairdryer(eng::World& w);
-eng::GameObject& build_scissors(eng::World& w);
+// A tool picture that follows the pointer, held by the row's grip (for the
+// tools that move none of their own).
+void follow_picture(eng::World& w, eng::GameObject& tool, const InstrumentRow& row);
+
+// The tool objects of these instrument rows.
+eng::GameObject& build_combo(eng::World& w, const InstrumentRow& row);
+eng::GameObject& build_hairdryer(eng::World& w, const InstrumentRow& row);
+eng::GameObject& build_scissors(eng::World& w, const InstrumentRow& row);
 
 }  // namespace scene
