@@ -12,6 +12,7 @@
 #include "platform/core/Fields.hpp"
 #include "platform/core/World.hpp"
 #include "sdk/services/KParentGateTexts.hpp"
+#include "sdk/services/KSupport.hpp"
 
 namespace {
 
@@ -216,10 +217,13 @@ void KParentGate::OnGui() {
   ImGui::PopStyleVar();
   ImGui::PopStyleColor();
 
-  // Layout units: 1 on a 720-pixel-high screen, smaller where the screen is narrow.
-  const float u = std::min(h / 720.0f, w / 1000.0f);
+  // The card sits in the room above the banner (its height is reported with
+  // the whole screen as 2). Layout units: 1 on a 720-pixel-high room,
+  // smaller where the screen is narrow.
+  const float room = h * (1.0f - std::clamp(KSupport::GetBannerHeight(), 0.0f, 1.0f) * 0.5f);
+  const float u = std::min(room / 720.0f, w / 1000.0f);
   const ImVec2 size(920.0f * u, 530.0f * u);
-  const ImVec2 at(std::floor(0.5f * (w - size.x)), std::floor(0.5f * (h - size.y)));
+  const ImVec2 at(std::floor(0.5f * (w - size.x)), std::floor(0.5f * (room - size.y)));
   m_card[0] = at.x;
   m_card[1] = at.y;
   m_card[2] = at.x + size.x;
