@@ -133,9 +133,10 @@ InputScript::Action read_action(const json& j) {
   return a;
 }
 
-// A line for a service: {"f": N, "ad": "close" | "watch" | "click"}.
+// A line for a service: {"f": N, "ad": "close" | "watch" | "click"},
+// {"f": N, "gate": ...} or {"f": N, "key": "back"}.
 bool read_service(const json& j, InputScript::ServiceAction& out) {
-  if (!j.is_object() || (!j.contains("ad") && !j.contains("gate"))) return false;
+  if (!j.is_object() || (!j.contains("ad") && !j.contains("gate") && !j.contains("key"))) return false;
   bool haveFrame = false;
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& k = it.key();
@@ -157,8 +158,12 @@ bool read_service(const json& j, InputScript::ServiceAction& out) {
         throw Bad{"\"gate\" must be \"right\", \"wrong\", \"close\" or the number answered"};
       }
       out.service = "gate";
+    } else if (k == "key") {
+      if (!v.is_string() || v != "back") throw Bad{"\"key\" must be \"back\" (the back key, Esc in a window)"};
+      out.service = "key";
+      out.action = v.get<std::string>();
     } else {
-      throw Bad{"unknown key " + json_text(k) + " on an \"ad\" or \"gate\" line"};
+      throw Bad{"unknown key " + json_text(k) + " on an \"ad\", \"gate\" or \"key\" line"};
     }
   }
   if (!haveFrame) throw Bad{"missing \"f\" (the frame)"};
@@ -441,6 +446,10 @@ void InputScript::apply(eng::World& world, std::uint64_t frame) {
     if (s.frame != frame) continue;
     if (s.service == "gate") {
       KParentGate::Request(s.action);
+      continue;
+    }
+    if (s.service == "key") {  // the back key, as a window's Esc: a native dialog first, else the game
+      if (!eng::NativeDialogs::instance().back()) world.press_back();
       continue;
     }
     eng::ads::LocalAdNetwork* network = eng::ads::LocalAdNetwork::current();

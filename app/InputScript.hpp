@@ -13,7 +13,9 @@
 //       ad on screen ("watch": the video is watched to its end first;
 //       "click": the ad on screen, or the banner, is clicked)
 //   {"f": 210, "gate": "right"}    answers the grown-ups' question open then
-//       ("wrong", "close", or the number typed)
+//       ("wrong", "close", or the number typed on its keys and confirmed)
+//   {"f": 220, "key": "back"}      the back key (Esc in a window): it closes
+//       the native dialog open then, or else the game's next frame sees it
 //   {"f": 200, "answer": 1}
 //       answers the native dialog open at frame 200 with that code (a
 //       pop-up: 1 first button, -99 second, 0 third, negative back key; the
@@ -75,7 +77,7 @@ class InputScript {
   struct ServiceAction {
     std::uint64_t frame = 0;
     int line = 0;
-    std::string service;  // "ad"
+    std::string service;  // "ad", "gate", "key"
     std::string action;   // "close", "watch", "click"
   };
 

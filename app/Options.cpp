@@ -1,6 +1,7 @@
 #include "app/Options.hpp"
 
 #include <charconv>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 
@@ -93,6 +94,9 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
                  "log lines printed on standard error when there is no trace: info, warning, error (default) or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   cli.set_version_flag("--version", std::string("frizzle ") + FRIZZLE_VERSION, "print the version and exit");
+  bool inspector = false, inspectorEdit = false;
+  cli.add_flag("--inspector", inspector, "a window run gets the developer's inspector on F1, read-only");
+  cli.add_flag("--inspector-edit", inspectorEdit, "the same inspector, and it may change fields in place");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -139,6 +143,16 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
     o.clockHour = hh;
     o.clockMinute = mm;
   }
+  // The inspector is a developer's tool: off unless asked for by option or
+  // by FRIZZLE_INSPECTOR ("1" to read, "edit" to edit as well).
+  std::string_view inspectorVar;
+  if (const char* v = std::getenv("FRIZZLE_INSPECTOR")) inspectorVar = v;
+  if (inspectorEdit || inspectorVar == "edit")
+    o.inspector = Inspector::Edit;
+  else if (inspector || inspectorVar == "1")
+    o.inspector = Inspector::ReadOnly;
+  else if (!inspectorVar.empty() && inspectorVar != "0")
+    return fail("FRIZZLE_INSPECTOR: expected 1, edit or 0, got '" + std::string(inspectorVar) + "'");
   if (*langOpt) {
     if (lang < 0) return fail("--lang: must be a language number from 0");
     o.language = lang;

@@ -16,6 +16,10 @@ struct FrameFile {
   std::string file;
 };
 
+// The developer's inspector of a window run (F1): not there at all for a
+// player, or there and only reading, or there and editing fields.
+enum class Inspector { Off, ReadOnly, Edit };
+
 struct RunOptions {
   bool headless = false;
   std::optional<std::uint64_t> frames;
@@ -33,6 +37,8 @@ struct RunOptions {
   std::string adNetwork;      // --ad-network FILE (empty: the defaults)
   std::string adNetworkJson;  // its text, read and checked by the runner
   std::string logLevel = "error";  // --log-level: least level printed without a trace
+  // --inspector / --inspector-edit, or FRIZZLE_INSPECTOR=1 / =edit.
+  Inspector inspector = Inspector::Off;
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

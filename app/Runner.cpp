@@ -288,8 +288,11 @@ int Runner::run_window(eng::World& world) {
   CostReport::step(m_err, "renderer made");
   // While a file replays the pointer, the mouse leaves it alone.
   if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
+  // A player's window has no inspector; a developer's reads, or edits when asked.
   eng::GuiInspector inspector;
-  renderer.gui().set_overlay([&inspector](eng::World& w) { inspector.draw(w); });
+  inspector.set_editable(m_options.inspector == Inspector::Edit);
+  if (m_options.inspector != Inspector::Off)
+    renderer.gui().set_overlay([&inspector](eng::World& w) { inspector.draw(w); });
   std::atomic<int> f1Presses{0};
   SDL_AddEventWatch(count_f1, &f1Presses);
   // Undone however the loop ends, an exception from the game included.
@@ -308,7 +311,7 @@ int Runner::run_window(eng::World& world) {
   Uint64 last = SDL_GetPerformanceCounter();
   for (std::uint64_t f = 1; !m_options.frames || f <= *m_options.frames; ++f) {
     if (!window->poll_events(world)) break;
-    if (f1Presses.exchange(0) % 2 == 1) inspector.toggle();
+    if (f1Presses.exchange(0) % 2 == 1 && m_options.inspector != Inspector::Off) inspector.toggle();
     const Uint64 now = SDL_GetPerformanceCounter();
     double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
     last = now;

@@ -106,18 +106,82 @@ TEST(MediationRewards, ANormalRequestWithinThePeriodIsAnsweredFalseButAnIgnoring
   EXPECT_EQ(r.answers[2], (Answer{true, "c", "3"}));
 }
 
-TEST(MediationRewards, NothingLoadedAnswersFalseAtOnceAndLoadsAgain) {
+TEST(MediationRewards, NothingLoadedAnswersFalseAtOnceAndTheRetryWaitLoadsAgain) {
   Rewards r({"No Fill", "fill"});
   r.seconds(1.0f);
   ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::failed);
   EXPECT_EQ(r.core->running_routines("IERewardLoad"), 1);
   r.core->RewardShow(false, r.notifier(), "k", "v");
   EXPECT_EQ(r.answers, (std::vector<Answer>{{false, "k", "v"}}));
-  EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::loading);
+  // The wait that is running makes the next load; the request adds none.
+  EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::failed);
+  EXPECT_EQ(r.core->running_routines("IERewardLoad"), 1);
+  EXPECT_EQ(r.count_ads("rewarded", "load r"), 1);
   EXPECT_EQ(KRewards::m_lastShowTime, -100.0f);
-  r.seconds(1.0f);
+  r.seconds(81.0f);
   EXPECT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  EXPECT_EQ(r.count_ads("rewarded", "load r"), 2);
   EXPECT_EQ(r.answers.size(), 1u);
+}
+
+TEST(MediationRewards, ARequestWhileALoadIsOnItsWayAddsNoLoad) {
+  Rewards r({"No Fill", "fill"});
+  r.seconds(1.0f);
+  r.seconds(80.0f);  // the wait's load filled
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  r.core->RewardShow(true, r.notifier(), "k", "v");
+  r.seconds(3.0f);  // watched and closed: a load starts at close
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::ready);
+  const int loads = r.count_ads("rewarded", "load r");
+  r.core->RewardShow(true, r.notifier(), "a", "1");  // shows
+  r.seconds(2.2f);                                      // closed, reloading
+  ASSERT_EQ(r.status(), KBanners::AdUnitLoadStatus::loading);
+  for (int i = 0; i < 5; ++i) r.core->RewardShow(true, r.notifier(), "b", "2");
+  EXPECT_EQ(r.count_ads("rewarded", "load r"), loads + 1);  // only the one at close
+  EXPECT_EQ(r.answers.size(), 7u);
+}
+
+// Hours of no fill with a child tapping "watch a video" every few seconds:
+// the loads keep to the retry period, however many requests come.
+TEST(MediationRewards, HoursOfNoFillKeepOneLoadAMinuteWhateverTheRequests) {
+  struct Case {
+    float every;  // seconds between requests; 0: none
+  };
+  const Case cases[] = {{0.0f}, {3.0f}, {0.5f}};
+  std::vector<int> totals;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.every);
+    eng::ads::AdNetworkConfig config = scripted({}, AdKind::Rewarded, 0.5f);
+    config.rewarded.byDefault.answer = "No Fill";
+    Sdk s(std::move(config), Switches{false, false, true});
+    s.init();
+    int answers = 0;
+    const int step = c.every > 0.0f ? static_cast<int>(c.every / kDt + 0.5f) : 0;
+    for (int frame = 0; frame < 3 * 60 * 60 * 60; ++frame) {
+      if (step > 0 && frame % step == 0) {
+        const int asked = answers;
+        s.core->RewardShow(true, OnRewardedNotifier([&](bool, std::string, std::string) { ++answers; }), "k", "v");
+        ASSERT_EQ(answers, asked + 1) << "a request with nothing loaded is answered at once";
+      }
+      s.world.step(kDt);
+      ASSERT_LE(s.core->running_routines("IERewardLoad"), 1);
+    }
+    std::vector<double> loads;
+    for (const auto& l : s.rec.lines)
+      if (l["ev"] == "ad" && l["kind"] == "rewarded" && l["op"] == "load") loads.push_back(l["t"].get<double>());
+    // The first load, then one a retry wait after each failure (half a
+    // second's answer and 50 to 79 seconds): under one a minute.
+    ASSERT_GE(loads.size(), 2u);
+    for (std::size_t i = 1; i < loads.size(); ++i) {
+      EXPECT_GE(loads[i] - loads[i - 1], 50.5 - 1e-3) << "load " << i;
+      EXPECT_LE(loads[i] - loads[i - 1], 79.5 + 2 * kDt) << "load " << i;
+    }
+    EXPECT_LE(loads.size(), 1u + 3u * 60u * 60u / 50u);
+    totals.push_back(static_cast<int>(loads.size()));
+  }
+  // The same seed draws the same waits: requests change nothing at all.
+  EXPECT_EQ(totals[1], totals[0]);
+  EXPECT_EQ(totals[2], totals[0]);
 }
 
 TEST(MediationRewards, TheListenerHearsReadyCloseAndTheNextLoad) {

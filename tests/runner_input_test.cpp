@@ -71,6 +71,9 @@ const BadCase kBadCases[] = {
     {"AdWithPointer", "{\"f\": 2, \"ad\": \"close\", \"down\": [0, 0]}\n", 1, "unknown key \"down\" on an \"ad\""},
     {"GateUnknownAnswer", "{\"f\": 2, \"gate\": \"maybe\"}\n", 1, "\"gate\" must be"},
     {"GateNegative", "{\"f\": 2, \"gate\": -3}\n", 1, "\"gate\" must be"},
+    {"KeyUnknown", "{\"f\": 2, \"key\": \"enter\"}\n", 1, "\"key\" must be \"back\""},
+    {"KeyNotText", "{\"f\": 2, \"key\": 27}\n", 1, "\"key\" must be \"back\""},
+    {"KeyWithPointer", "{\"f\": 2, \"key\": \"back\", \"up\": [0, 0]}\n", 1, "unknown key \"up\""},
     {"AdNoFrame", "{\"ad\": \"close\"}\n", 1, "missing \"f\""},
     {"AdFramesGoBack", "{\"f\": 9, \"ad\": \"close\"}\n{\"f\": 3, \"ad\": \"click\"}\n", 2, "goes back"},
     {"FrameTooLarge", "{\"f\": 18446744073709551615, \"tap\": \"Button\"}\n", 1, "\"f\""},
@@ -211,6 +214,32 @@ class FailingBuf : public std::streambuf {
  private:
   std::string m_good;
 };
+
+// Notes the frames in which the game saw the back key.
+class BackLog : public eng::Component {
+  ENG_COMPONENT(BackLog)
+ public:
+  static inline std::vector<std::uint64_t> frames;
+  void Update() override {
+    if (world().back_pressed()) frames.push_back(world().frame());
+  }
+};
+
+TEST(RunnerInput, TheBackKeyReachesTheGameInItsFrameOnly) {
+  reset_fixture();
+  BackLog::frames.clear();
+  const auto dir = scratch_dir();
+  write_file(dir / "in.jsonl", "{\"f\": 3, \"key\": \"back\"}\n{\"f\": 7, \"key\": \"back\"}\n");
+  app::Game game = fixture_game();
+  game.build = [](eng::World& w, int i) {
+    build_fixture(w, i);
+    w.create("Keys").add<BackLog>();
+  };
+  game.install = [game](eng::World& w) { w.set_scene_builder(game.build); };
+  const RunResult r = run({"--headless", "--frames", "10", "--input", (dir / "in.jsonl").string()}, game);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(BackLog::frames, (std::vector<std::uint64_t>{3, 7}));
+}
 
 TEST(RunnerInput, AReadErrorIsBadInputNotAnEmptyFile) {
   FailingBuf buf("{\"f\": 1, \"down\": [0, 0]}\n{\"f\": 2, \"up\": [0, 0]}\n");

@@ -232,8 +232,15 @@ TEST(ServicesFacade, RateAndTheMakersPageOpenOnlyForTheRightAnswer) {
     if (c.answer) {
       EXPECT_TRUE(gate.open());
       EXPECT_TRUE(v.urls().empty());
+      const std::string asked = gate.question();
       EXPECT_TRUE(KParentGate::Request(c.answer));
       v.game.frames(1);
+      if (std::string(c.answer) == "wrong") {  // another question, and still nothing opens
+        EXPECT_TRUE(gate.open());
+        EXPECT_NE(gate.question(), asked);
+        EXPECT_EQ(gate.wrong_answers(), 1);
+        gate.Dismiss();
+      }
       EXPECT_FALSE(gate.open());
     } else {
       EXPECT_FALSE(gate.open());
@@ -255,7 +262,10 @@ TEST(ServicesFacade, TheQuestionIsASumInWordsAndATypedNumberIsChecked) {
   EXPECT_EQ(q.rfind("What is ", 0), 0u);
   EXPECT_NE(q.find(" plus "), std::string::npos);
   EXPECT_EQ(q.find_first_of("0123456789"), std::string::npos);  // words, not digits
-  EXPECT_GT(gate.first() + gate.second(), 7);
+  EXPECT_GE(gate.first(), 10);
+  EXPECT_GE(gate.second(), 10);
+  EXPECT_GE(gate.sum(), KParentGate::kLowest);
+  EXPECT_LE(gate.sum(), KParentGate::kHighest);
   // Asked again while open, for the maker's page: one question, and its
   // answer opens what it was asked for.
   C_UIController::mc_this->f_ClikButton(E_UIEnum::Kiro);

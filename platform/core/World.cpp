@@ -342,6 +342,8 @@ void World::step(float dt) {
   if (modal && m_pointer.rawDown) m_pointerTaken = true;
   m_pointer.update_phases(m_pointerTaken);
   if (!m_pointer.rawDown) m_pointerTaken = false;
+  m_back = m_backQueued;
+  m_backQueued = false;
   // Work posted by other threads runs here, between Input and Physics (see
   // MainQueue.hpp).
   MainQueue::process().drain();

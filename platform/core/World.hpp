@@ -84,6 +84,10 @@ class World {
   Random& random() { return m_random; }
   Pointer& pointer() { return m_pointer; }
   const Pointer& pointer() const { return m_pointer; }
+  // The back key (Esc in a window, the phone's back button), given between
+  // frames: back_pressed() is true for the one frame that follows.
+  void press_back() { m_backQueued = true; }
+  bool back_pressed() const { return m_back; }
   // The world's 2D and 3D physics (defined by the physics wing).
   Physics2D& physics();
 
@@ -206,6 +210,7 @@ class World {
   bool m_quit = false;
   bool m_keepAwake = false;
   bool m_paused = false;
+  bool m_back = false, m_backQueued = false;
   bool m_needsCompact = false;
 };
 

@@ -26,36 +26,28 @@ class GuiInspector::Reader : public Fields {
   explicit Reader(GuiInspector& owner) : m_owner(owner) {}
 
   void value(const char* name, bool& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::Checkbox(row.label, &v)) edited();
+    edit(name, v, [](const char* l, bool& x) { return ImGui::Checkbox(l, &x); });
   }
   void value(const char* name, std::int32_t& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::InputInt(row.label, &v)) edited();
+    edit(name, v, [](const char* l, std::int32_t& x) { return ImGui::InputInt(l, &x); });
   }
   void value(const char* name, float& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::DragFloat(row.label, &v, 0.01f, 0.0f, 0.0f, "%.4g")) edited();
+    edit(name, v, [](const char* l, float& x) { return ImGui::DragFloat(l, &x, 0.01f, 0.0f, 0.0f, "%.4g"); });
   }
   void value(const char* name, double& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::InputDouble(row.label, &v, 0.0, 0.0, "%.6g")) edited();
+    edit(name, v, [](const char* l, double& x) { return ImGui::InputDouble(l, &x, 0.0, 0.0, "%.6g"); });
   }
   void value(const char* name, std::string& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::InputText(row.label, &v)) edited();
+    edit(name, v, [](const char* l, std::string& x) { return ImGui::InputText(l, &x); });
   }
   void value(const char* name, Vec2& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::DragFloat2(row.label, &v.x, 0.01f)) edited();
+    edit(name, v, [](const char* l, Vec2& x) { return ImGui::DragFloat2(l, &x.x, 0.01f); });
   }
   void value(const char* name, Vec3& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::DragFloat3(row.label, &v.x, 0.01f)) edited();
+    edit(name, v, [](const char* l, Vec3& x) { return ImGui::DragFloat3(l, &x.x, 0.01f); });
   }
   void value(const char* name, Color& v) override {
-    Row row(*this, name);
-    if (row.shown && ImGui::ColorEdit4(row.label, &v.r)) edited();
+    edit(name, v, [](const char* l, Color& x) { return ImGui::ColorEdit4(l, &x.r); });
   }
   void curve(const char* name, Curve& c, std::size_t) override {
     Row row(*this, name);
@@ -64,7 +56,7 @@ class GuiInspector::Reader : public Fields {
 
  protected:
   void reference(const char* name, GameObject* target, bool required) override {
-    Row row(*this, name);
+    Row row(*this, name, false);  // a press selects the target: reading, not editing
     if (!row.shown) return;
     const std::string field = name ? std::string(name) : m_listName + row.label;
     const std::string path = target ? target->path() : std::string();
@@ -96,7 +88,7 @@ class GuiInspector::Reader : public Fields {
   // One field's widget scope: a unique ID (names may repeat, e.g. a count
   // shown beside the list it counts), the label, greyed when read-only.
   struct Row {
-    Row(Reader& r, const char* name) : reader(r) {
+    Row(Reader& r, const char* name, bool edits = true) : reader(r) {
       if (r.m_inList) {
         std::snprintf(index, sizeof index, "[%zu]", r.m_index++);
         label = index;
@@ -105,7 +97,7 @@ class GuiInspector::Reader : public Fields {
         label = name;
       }
       ImGui::PushID(r.m_id++);
-      readOnly = r.read_only();
+      readOnly = edits && (r.read_only() || !r.m_owner.m_editable);
       if (readOnly) ImGui::BeginDisabled();
     }
     ~Row() {
@@ -119,8 +111,22 @@ class GuiInspector::Reader : public Fields {
     bool readOnly = false;
   };
 
+  // One value's widget. Greyed and drawn from a copy when the field is
+  // read-only or the inspector only reads: nothing it does reaches the field.
+  template <class T, class Draw>
+  void edit(const char* name, T& v, Draw draw) {
+    Row row(*this, name);
+    if (!row.shown) return;
+    if (row.readOnly) {
+      T copy = v;
+      draw(row.label, copy);
+      return;
+    }
+    if (draw(row.label, v)) edited();
+  }
+
   void edited() {
-    if (!read_only()) ++m_owner.m_edits;
+    if (!read_only() && m_owner.m_editable) ++m_owner.m_edits;
   }
 
   GuiInspector& m_owner;
@@ -138,7 +144,8 @@ void GuiInspector::draw(World& world) {
   // ImGui places windows from the top left of the screen.
   ImGui::SetNextWindowPos(ImVec2(8.0f, 8.0f), ImGuiCond_FirstUseEver);
   ImGui::SetNextWindowSize(ImVec2(560.0f, 520.0f), ImGuiCond_FirstUseEver);
-  if (!ImGui::Begin("Inspector (F1)", &m_visible)) {
+  if (!ImGui::Begin(m_editable ? "Inspector (F1, editing)###inspector" : "Inspector (F1, read-only)###inspector",
+                    &m_visible)) {
     ImGui::End();
     return;
   }
@@ -180,31 +187,35 @@ void GuiInspector::draw_tree(GameObject& object) {
 
 void GuiInspector::draw_details(GameObject& object) {
   ImGui::TextUnformatted(object.path().c_str());
+  if (!m_editable) ImGui::BeginDisabled();
   bool active = object.active_self();
-  if (ImGui::Checkbox("active", &active)) {
+  if (ImGui::Checkbox("active", &active) && m_editable) {
     object.set_active(active);
     ++m_edits;
   }
+  if (!m_editable) ImGui::EndDisabled();
   ImGui::SameLine();
   ImGui::Text("tag %s%s", object.tag().c_str(), object.active_in_hierarchy() ? "" : "  (hidden by a parent)");
 
   if (ImGui::CollapsingHeader("Transform", ImGuiTreeNodeFlags_DefaultOpen)) {
     Node& n = object.node();
+    if (!m_editable) ImGui::BeginDisabled();
     Vec3 p = n.local_position();
-    if (ImGui::DragFloat3("local_pos", &p.x, 0.01f)) {
+    if (ImGui::DragFloat3("local_pos", &p.x, 0.01f) && m_editable) {
       n.set_local_position(p);
       ++m_edits;
     }
     float rz = z_degrees(n.local_rotation());
-    if (ImGui::DragFloat("local_rot_z", &rz, 0.5f)) {
+    if (ImGui::DragFloat("local_rot_z", &rz, 0.5f) && m_editable) {
       n.set_local_rotation(rotation_z(rz));
       ++m_edits;
     }
     Vec3 s = n.local_scale();
-    if (ImGui::DragFloat3("local_scale", &s.x, 0.01f)) {
+    if (ImGui::DragFloat3("local_scale", &s.x, 0.01f) && m_editable) {
       n.set_local_scale(s);
       ++m_edits;
     }
+    if (!m_editable) ImGui::EndDisabled();
     const Vec3 wp = n.position();
     const Vec3 ws = n.lossy_scale();
     ImGui::Text("pos (%.3f, %.3f, %.3f)  rot_z %.2f", wp.x, wp.y, wp.z, n.rotation_z_degrees());

@@ -102,8 +102,11 @@ bool Window::poll_events(World& world) {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggle_fullscreen();
-        // Esc is the back key: it dismisses an open native dialog.
-        if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) NativeDialogs::instance().back();
+        // Esc is the back key: it dismisses an open native dialog, or else
+        // goes to the game's next frame.
+        if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat &&
+            !NativeDialogs::instance().back())
+          world.press_back();
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -77,7 +77,8 @@ void KBanners::OnFailed(KBannerView* _unit) {
   }
   if (destroyed) {
     KiroSDKOnlyAdmob* core = KiroSDKOnlyAdmob::getInstance();
-    core->StartRoutine("IEBannersLoad", core->IEBannersLoad());
+    // One retry wait at a time.
+    if (core->running_routines("IEBannersLoad") == 0) core->StartRoutine("IEBannersLoad", core->IEBannersLoad());
   }
 }
 

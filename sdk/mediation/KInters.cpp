@@ -49,7 +49,8 @@ void KInters::OnLoaded(KInterView* _unit) { mc_interActive = _unit; }
 void KInters::OnFailed(KInterView* _unit) {
   if (_unit->GetIndex() <= 0) {
     KiroSDKOnlyAdmob* core = KiroSDKOnlyAdmob::getInstance();
-    core->StartRoutine("IEIntersLoad", core->IEIntersLoad());
+    // One retry wait: a second chain ending while one waits joins it.
+    if (core->running_routines("IEIntersLoad") == 0) core->StartRoutine("IEIntersLoad", core->IEIntersLoad());
   } else {
     InterViewInit(_unit->GetIndex() - 1);
   }

@@ -63,7 +63,12 @@ bool KRewardView::Show(OnRewardedNotifier _onRewardedNotifier, std::string _key,
     return true;
   }
   OnFinish(false);
-  Load();
+  // Nothing to show: load again, unless a load is on its way or a retry
+  // wait will make one. A requester asking every few seconds while no ad
+  // fills must not add loads (and so retry waits) of its own.
+  KiroSDKOnlyAdmob* core = KiroSDKOnlyAdmob::getInstance();
+  if (me_adUnitLoadStatus != KBanners::AdUnitLoadStatus::loading && core->running_routines("IERewardLoad") == 0)
+    Load();
   return false;
 }
 
@@ -84,7 +89,8 @@ void KRewardView::OnAdFailedToLoad(const std::string&) {
   me_adUnitLoadStatus = KBanners::AdUnitLoadStatus::failed;
   tell_listener(false);
   KiroSDKOnlyAdmob* core = KiroSDKOnlyAdmob::getInstance();
-  core->StartRoutine("IERewardLoad", core->IERewardLoad());
+  // One retry wait: a failure while one is waiting leaves it to load.
+  if (core->running_routines("IERewardLoad") == 0) core->StartRoutine("IERewardLoad", core->IERewardLoad());
 }
 
 void KRewardView::OnAdOpening() {}
