@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/draw/Assets.hpp"
@@ -277,4 +280,120 @@ TEST(DrawRasterCache, PoolRunsEveryIndexOnce) {
     pool.run(n, [&](std::size_t i) { ++hits[i]; });
     for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(hits[i], 1) << n << " " << i;
   }
+}
+
+namespace {
+// A cache entry's header saying `made` pixels for an `asked` request,
+// followed by `pixelBytes` bytes of nothing.
+void plant_entry(const std::filesystem::path& file, std::uint32_t askedW, std::uint32_t askedH, std::uint32_t madeW,
+                 std::uint32_t madeH, std::size_t pixelBytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write("FRZRAST1", 8);
+  for (std::uint32_t v : {askedW, askedH, madeW, madeH})
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xffu));
+  for (int i = 0; i < 8; ++i) out.put('\0');
+  for (std::size_t i = 0; i < pixelBytes; ++i) out.put('\0');
+}
+
+std::string text_of(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+TEST(DrawRasterCache, AHeaderThatDoesNotMatchTheFileIsAMissWithoutAllocatingItAndTheEntryGoes) {
+  CacheFolder cache;
+  struct Case {
+    const char* what;
+    std::uint32_t askedW, askedH, madeW, madeH;
+    std::size_t pixelBytes;
+  };
+  const Case cases[] = {
+      {"the largest size, no pixels", 64, 64, 65536, 65536, 0},
+      {"the asked size is huge too", 8192, 8192, 65536, 65536, 16},
+      {"made far larger than asked", 64, 64, 4096, 4096, 64 * 64 * 4},
+      {"length short of the size", 64, 64, 64, 64, 64 * 63 * 4},
+      {"length past the size", 64, 64, 64, 64, 64 * 65 * 4},
+      {"no pixels at all", 64, 64, 0, 64, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int w = static_cast<int>(c.askedW), h = static_cast<int>(c.askedH);
+    const auto file = RasterCache::file_for(77, w, h);
+    plant_entry(file, c.askedW, c.askedH, c.madeW, c.madeH, c.pixelBytes);
+    // In a child whose address space is capped a little above what it
+    // uses now: a load that believed the header could not allocate it.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::ifstream statm("/proc/self/statm");
+      unsigned long pages = 0;
+      statm >> pages;
+      const rlim_t cap = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{256} << 20);
+      const rlimit r{cap, cap};
+      ::setrlimit(RLIMIT_AS, &r);
+      SDL_Surface* s = RasterCache::load(77, w, h);
+      ::_exit(s == nullptr ? 0 : 1);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the load was killed (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // Here too, and the entry is gone.
+    plant_entry(file, c.askedW, c.askedH, c.madeW, c.madeH, c.pixelBytes);
+    EXPECT_EQ(RasterCache::load(77, w, h), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
+TEST(DrawRasterCache, PlantedLinksAreNeitherFollowedNorWrittenThrough) {
+  CacheFolder cache;
+  const std::uint64_t key = RasterCache::hash(kArt);
+  const auto file = RasterCache::file_for(key, 64, 50);
+  const auto target = cache.dir.parent_path() / ("frizzle_raster_target_" + std::to_string(::getpid()));
+  std::ofstream(target) << "the player's own file";
+  std::filesystem::create_directories(file.parent_path());
+  // Links at the names a writer of this process might once have used.
+  for (int n = 0; n < 64; ++n)
+    std::filesystem::create_symlink(target, file.string() + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(n));
+  // And at the entry itself: a read does not follow it, and takes it away.
+  std::filesystem::create_symlink(target, file);
+  EXPECT_EQ(RasterCache::load(key, 64, 50), nullptr);
+  EXPECT_FALSE(std::filesystem::is_symlink(std::filesystem::symlink_status(file)));
+  std::string error;
+  SDL_Surface* s = Sprite::rasterise(kArt, 64, 50, error);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(RasterCache::store(key, 64, 50, argb));
+  SDL_FreeSurface(argb);
+  EXPECT_EQ(text_of(target), "the player's own file");
+  SDL_Surface* back = RasterCache::load(key, 64, 50);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(argb_pixels(back), fresh(64, 50));
+  SDL_FreeSurface(back);
+  // No file of ours is left beside the entry but the entry and the links.
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+    EXPECT_TRUE(e.path() == file || std::filesystem::is_symlink(e.symlink_status())) << e.path();
+  std::filesystem::remove(target);
+}
+
+TEST(DrawRasterCache, TheFolderIsMadeForThePlayerAlone) {
+  CacheFolder cache;
+  const auto dir = cache.dir / "deeper" / "art";
+  RasterCache::set_folder(dir);
+  ASSERT_TRUE(store_solid(5));
+  for (const auto& d : {dir, dir.parent_path()}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(d.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << d;
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(RasterCache::file_for(5, 20, 20).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 077, 0u);
+  // A folder already there and open to others is narrowed.
+  std::filesystem::permissions(dir, std::filesystem::perms(0755));
+  ASSERT_TRUE(store_solid(6));
+  ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }

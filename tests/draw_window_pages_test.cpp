@@ -188,26 +188,33 @@ TEST(DrawWindowPages, APageNothingHasDrawnForAWhileGoesAndItsArtComesBackTheSame
   ArtDir art("window_pages");
   WindowRig rig;
   Assets& assets = Assets::instance();
-  assets.set_idle_draws(100);
+  assets.set_idle_seconds(1.0);
+  // Play time, not the number of pictures, ages a page.
+  const auto picture_after = [&rig](float dt) {
+    rig.world.step(dt);
+    return rig.picture();
+  };
   // Bigger than a page for a lone picture: its page is cut to it.
   rig.add("Kept", block(art, "kept_art", 6.0f, 3.0f, "#ff8000"), Vec3(-0.4f, 0.1f, 1));
-  rig.picture();
+  picture_after(0.01f);
   // Art that comes later gets a page of its own.
   SpriteView& later = rig.add("Later", block(art, "later_art", 0.6f, 0.6f, "#33aa55"), Vec3(0.5f, -0.3f, 0));
-  const auto both = rig.picture();
+  const auto both = picture_after(0.01f);
   const Assets::Usage before = assets.usage();
   ASSERT_GE(before.pages, 2u);
 
   later.gameObject().set_active(false);
-  for (int i = 0; i < 99; ++i) rig.picture();
+  for (int i = 0; i < 2000; ++i) rig.picture();  // many pictures in no time
+  EXPECT_EQ(assets.usage().pages, before.pages);
+  for (int i = 0; i < 90; ++i) picture_after(0.01f);
   EXPECT_EQ(assets.usage().pages, before.pages);  // not idle long enough yet
-  for (int i = 0; i < 130; ++i) rig.picture();
+  for (int i = 0; i < 130; ++i) picture_after(0.01f);
   const Assets::Usage after = assets.usage();
   EXPECT_EQ(after.pages, before.pages - 1);
   EXPECT_EQ(after.rasterised, before.rasterised - 1);
 
   later.gameObject().set_active(true);
-  EXPECT_EQ(rig.picture(), both);
+  EXPECT_EQ(picture_after(0.01f), both);
   EXPECT_EQ(assets.usage().rasterised, before.rasterised);
-  assets.set_idle_draws(Assets::kIdleDraws);
+  assets.set_idle_seconds(Assets::kIdleSeconds);
 }

@@ -209,12 +209,12 @@ Assets::Page& Assets::new_page(int w, int h) {
     p.skyline = true;
     p.texture = std::make_unique<Texture2D>(0, 0);
     if (!p.texture->make_on_renderer(on, p.width, p.height)) p.texture->set_keep_pixels(false);
-    p.lastDraw = m_draws;
   } else {
     p.texture = std::make_unique<Texture2D>(kPageSize, kPageSize);
     p.texture->set_keep_pixels(m_keepPixels);
   }
   p.bottom = kPad;
+  p.lastDraw = m_drawTime;
   m_pages.push_back(std::move(p));
   return m_pages.back();
 }
@@ -366,17 +366,24 @@ bool Assets::refit(const std::vector<Sprite*>& kept) {
   return true;
 }
 
-void Assets::begin_draw() {
-  ++m_draws;
-  if (!m_keepPixels && m_draws % 64 == 0) drop_idle_pages();
+void Assets::begin_draw(double playTime) {
+  // A clock that went back (a new world) starts the pages' ages afresh.
+  if (playTime < m_drawTime) {
+    for (Page& p : m_pages) p.lastDraw = playTime;
+    m_idleChecked = playTime;
+  }
+  m_drawTime = playTime;
+  if (m_drawTime - m_idleChecked >= 1.0) {
+    m_idleChecked = m_drawTime;
+    drop_idle_pages();
+  }
 }
 
 void Assets::mark_drawn(const std::vector<Sprite*>& sprites) {
-  if (m_keepPixels) return;
   const auto mark = [this](const Texture2D* t) {
     for (Page& p : m_pages)
       if (p.texture.get() == t) {
-        p.lastDraw = m_draws;
+        p.lastDraw = m_drawTime;
         return;
       }
   };
@@ -386,7 +393,11 @@ void Assets::mark_drawn(const std::vector<Sprite*>& sprites) {
 }
 
 void Assets::drop_idle_pages() {
-  const auto idle = [this](const Page& p) { return m_draws - p.lastDraw > m_idleDraws; };
+  // The page with the white block stays: lines and plain quads may want it
+  // at any time.
+  const auto idle = [this](const Page& p) {
+    return p.texture.get() != m_whitePage && m_drawTime - p.lastDraw > m_idleSeconds;
+  };
   if (std::none_of(m_pages.begin(), m_pages.end(), idle)) return;
   for (auto& [name, sprite] : m_sprites) {
     if (!sprite->from_svg() || !sprite->m_texture) continue;

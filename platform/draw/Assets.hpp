@@ -83,14 +83,16 @@ class Assets {
   // cache, on its next use) and the pages are made afresh, only as big as
   // that frame's art needs. Pictures kept on the CPU stay as they are.
   void drop_undrawn() { m_dropUndrawn = true; }
-  // While pixels are not kept, a page none of whose pictures the last
-  // idle_draws() draws gave prepare() goes, and its art with it (made
-  // again, from the disk cache, when it is drawn next). A renderer calls
-  // begin_draw() as it starts each picture.
-  void begin_draw();
-  static constexpr std::uint64_t kIdleDraws = 600;
-  std::uint64_t idle_draws() const { return m_idleDraws; }
-  void set_idle_draws(std::uint64_t draws) { m_idleDraws = draws; }
+  // A page none of whose pictures prepare() was given in the last
+  // idle_seconds() of play time goes, and its art with it (made again, from
+  // the disk cache, when it is drawn next), whether pixels are kept or not:
+  // a long session holds what it drew lately, not every screen's art. A
+  // renderer calls begin_draw() with the world's play time as it starts
+  // each picture.
+  void begin_draw(double playTime);
+  static constexpr double kIdleSeconds = 10.0;
+  double idle_seconds() const { return m_idleSeconds; }
+  void set_idle_seconds(double seconds) { m_idleSeconds = seconds; }
 
   // Art needed soon but not now: its rasters at the current resolution are
   // made (on all cores) into the disk cache, so their first use only reads
@@ -172,7 +174,7 @@ class Assets {
     std::vector<Span> spans;  // left to right, covering the page's width
     std::size_t used = 0;     // skyline pages: texels taken (gaps included)
     int right = 0;            // skyline pages: first column right of every picture
-    std::uint64_t lastDraw = 0;  // the draw that last took a picture from it
+    double lastDraw = 0.0;  // the play time of the draw that last took a picture from it
   };
   static bool place(Page& page, int w, int h, int& x, int& y);
   static bool place_on_skyline(Page& page, int w, int h, int& x, int& y);
@@ -229,8 +231,9 @@ class Assets {
   Texture2D* m_whitePage = nullptr;
   bool m_dropUndrawn = false;
   std::size_t m_inFlight = kInFlightBytes;
-  std::uint64_t m_idleDraws = kIdleDraws;
-  std::uint64_t m_draws = 0;  // calls of begin_draw()
+  double m_idleSeconds = kIdleSeconds;
+  double m_drawTime = 0.0;     // the play time begin_draw() was last given
+  double m_idleChecked = 0.0;  // when idle pages were last looked for
   std::size_t m_refits = 0;
 };
 

@@ -6,12 +6,18 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <cerrno>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/base/MainQueue.hpp"
+#include "platform/base/Report.hpp"
 
 namespace eng {
 
@@ -189,47 +195,126 @@ fs::path RasterCache::file_for(std::uint64_t key, int w, int h) {
   return dir / name;
 }
 
+namespace {
+
+// A file that is not a picture this game wrote goes, with one warning a
+// run. The warning is posted to the main thread: loads run on worker threads.
+void drop_entry(const fs::path& file, const char* why) {
+  std::error_code ec;
+  fs::remove(file, ec);
+  static std::atomic<bool> warned{false};
+  if (warned.exchange(true)) return;
+  std::string text = "Raster cache: removed " + file.string() + " (" + why + "); it is made again";
+  MainQueue::process().post([text = std::move(text)] { log_warning(text); });
+}
+
+bool read_all(int fd, char* to, std::size_t bytes) {
+  while (bytes > 0) {
+    const ssize_t n = ::read(fd, to, bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    to += n;
+    bytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool write_all(int fd, const char* from, std::size_t bytes) {
+  while (bytes > 0) {
+    const ssize_t n = ::write(fd, from, bytes);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    from += n;
+    bytes -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+struct Fd {
+  int fd;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
 SDL_Surface* RasterCache::load(std::uint64_t key, int w, int h) {
   const fs::path file = file_for(key, w, h);
-  if (file.empty() || w <= 0 || h <= 0) return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  char head[kHeader];
-  if (!in.read(head, static_cast<std::streamsize>(kHeader))) return nullptr;
-  if (std::memcmp(head, kMagic, 8) != 0 || get_u32(head + 8) != static_cast<std::uint32_t>(w) ||
-      get_u32(head + 12) != static_cast<std::uint32_t>(h))
+  if (file.empty() || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
+  // Nothing is believed before it is checked against the file itself: the
+  // size in the header must be one the art can have and must be what the
+  // file holds, before anything is allocated for it.
+  const Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK)};
+  if (in.fd < 0) {
+    if (errno == ELOOP) drop_entry(file, "a symbolic link");
     return nullptr;
-  // The loader may round the size it was asked for.
-  const std::uint32_t mw = get_u32(head + 16), mh = get_u32(head + 20);
-  if (mw == 0 || mh == 0 || mw > 65536u || mh > 65536u) return nullptr;
-  w = static_cast<int>(mw);
-  h = static_cast<int>(mh);
-  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  bool ok = true;
-  SDL_LockSurface(s);
-  if (s->pitch == w * 4) {
-    ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(bytes)));
-  } else {
-    for (int row = 0; row < h && ok; ++row)
-      ok = static_cast<bool>(in.read(static_cast<char*>(s->pixels) + static_cast<std::ptrdiff_t>(row) * s->pitch,
-                                     static_cast<std::streamsize>(w) * 4));
   }
-  // Nothing may follow the pixels, and they must be the ones written.
-  ok = ok && in.peek() == std::char_traits<char>::eof();
-  if (ok && s->pitch == w * 4) ok = hash(s->pixels, bytes) == get_u64(head + 24);
-  else if (ok) ok = false;  // SDL pads no 32-bit rows; keep the check simple
+  struct stat st {};
+  if (::fstat(in.fd, &st) != 0) return nullptr;
+  if (!S_ISREG(st.st_mode)) {
+    drop_entry(file, "not a regular file");
+    return nullptr;
+  }
+  char head[kHeader];
+  const auto length = static_cast<std::uintmax_t>(st.st_size);
+  if (length < kHeader || !read_all(in.fd, head, kHeader)) {
+    drop_entry(file, "cut short");
+    return nullptr;
+  }
+  if (std::memcmp(head, kMagic, 8) != 0 || get_u32(head + 8) != static_cast<std::uint32_t>(w) ||
+      get_u32(head + 12) != static_cast<std::uint32_t>(h)) {
+    drop_entry(file, "not a picture of this name");
+    return nullptr;
+  }
+  // The loader may round the size it was asked for, by a pixel or so.
+  const std::uint32_t mw = get_u32(head + 16), mh = get_u32(head + 20);
+  const auto near = [](std::uint32_t made, int asked) {
+    return made >= 1u && made <= static_cast<std::uint32_t>(kMaxSide) && made <= 2u * static_cast<std::uint32_t>(asked) + 2u;
+  };
+  if (!near(mw, w) || !near(mh, h)) {
+    drop_entry(file, "a picture size the art cannot have");
+    return nullptr;
+  }
+  const std::size_t bytes = static_cast<std::size_t>(mw) * static_cast<std::size_t>(mh) * 4u;
+  if (length != kHeader + bytes) {
+    drop_entry(file, "its length is not its picture's");
+    return nullptr;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(mw), static_cast<int>(mh), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  SDL_LockSurface(s);
+  // SDL pads no 32-bit rows; the pixels are one block.
+  bool ok = s->pitch == static_cast<int>(mw) * 4 && read_all(in.fd, static_cast<char*>(s->pixels), bytes);
+  // They must be the ones written.
+  ok = ok && hash(s->pixels, bytes) == get_u64(head + 24);
   SDL_UnlockSurface(s);
   if (!ok) {
     SDL_FreeSurface(s);
+    drop_entry(file, "its pixels do not check out");
     return nullptr;
   }
   // A use: the bound keeps what was used last.
-  std::error_code ec;
-  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+  ::futimens(in.fd, nullptr);
   return s;
 }
+
+namespace {
+// The folder and any parent missing, made for this user alone (0700); the
+// folder itself is narrowed to 0700 when it is ours and wider.
+bool make_folder(const fs::path& dir) {
+  std::error_code ec;
+  fs::path made;
+  for (const fs::path& part : dir) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st {};
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) ::chmod(dir.c_str(), 0700);
+  return true;
+}
+}  // namespace
 
 bool RasterCache::has(std::uint64_t key, int w, int h) {
   const fs::path file = file_for(key, w, h);
@@ -240,12 +325,12 @@ bool RasterCache::has(std::uint64_t key, int w, int h) {
 bool RasterCache::store(std::uint64_t key, int w, int h, SDL_Surface* argb) {
   if (!argb || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || argb->pitch != argb->w * 4) return false;
   const fs::path file = file_for(key, w, h);
-  if (file.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  static std::atomic<unsigned> counter{0};
-  fs::path temp = file;
-  temp += ".tmp" + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
+  if (file.empty() || !make_folder(file.parent_path())) return false;
+  // A new file of our own under a name nobody can guess or plant in
+  // advance (mkstemp: O_CREAT | O_EXCL, mode 0600), renamed into place.
+  std::string temp = file.string() + ".tmpXXXXXX";
+  const Fd out{::mkostemp(temp.data(), O_CLOEXEC)};
+  if (out.fd < 0) return false;
   const std::size_t bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4u;
   char head[kHeader];
   std::memcpy(head, kMagic, 8);
@@ -255,23 +340,15 @@ bool RasterCache::store(std::uint64_t key, int w, int h, SDL_Surface* argb) {
   put_u32(head + 20, static_cast<std::uint32_t>(argb->h));
   SDL_LockSurface(argb);
   put_u64(head + 24, hash(argb->pixels, bytes));
-  bool ok = false;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(head, static_cast<std::streamsize>(kHeader));
-      out.write(static_cast<const char*>(argb->pixels), static_cast<std::streamsize>(bytes));
-      out.close();
-      ok = static_cast<bool>(out);
-    }
-  }
+  bool ok = write_all(out.fd, head, kHeader) && write_all(out.fd, static_cast<const char*>(argb->pixels), bytes);
   SDL_UnlockSurface(argb);
+  std::error_code ec;
   if (ok) {
     fs::rename(temp, file, ec);
     ok = !ec;
   }
   if (!ok) {
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     return false;
   }
   Folder& f = state();

@@ -31,12 +31,18 @@ class RasterCache {
   static std::filesystem::path file_for(std::uint64_t key, int w, int h);
 
   // The ARGB8888 surface made when w x h was asked for, or null when there
-  // is no whole, matching entry.
+  // is no whole, matching entry. The header is checked against the file's
+  // length and against what art of that size can be before anything is
+  // allocated; an entry that does not check out is removed (a warning,
+  // once a run, goes to the main thread's log).
+  static constexpr int kMaxSide = 8192;
   static SDL_Surface* load(std::uint64_t key, int w, int h);
   // Whether an entry for a w x h request is there (not checked).
   static bool has(std::uint64_t key, int w, int h);
   // Keeps the ARGB8888 surface made for a w x h request (the loader may
-  // round its size); false when it could not be written.
+  // round its size); false when it could not be written. The entry is
+  // written to a new file made by mkstemp in the folder and renamed into
+  // place; missing folders are made 0700.
   static bool store(std::uint64_t key, int w, int h, SDL_Surface* argb);
 
   // The bound in bytes (0: none); kDefaultLimit unless set.

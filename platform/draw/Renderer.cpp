@@ -416,7 +416,7 @@ bool Renderer::in_view(const Sprite& s, const Mat4& matrix, int width, int heigh
 
 void Renderer::draw_scene(World& world, const Camera* camera, int width, int height, const Letterbox* inset) {
   m_stats = {};
-  Assets::instance().begin_draw();
+  Assets::instance().begin_draw(world.play_time());
   const float halfHeight = camera && camera->m_halfHeight > 0.0f ? camera->m_halfHeight : 1.25f;
   const Vec3 c = camera ? camera->node().position() : Vec3(0.0f);
   m_viewCentre = Vec2(c.x, c.y);
