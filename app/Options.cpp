@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <random>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/draw/Renderer.hpp"
+#include "platform/native/UserSetting.hpp"
 
 namespace app {
 
@@ -60,7 +62,21 @@ eng::AppConfig RunOptions::app_config() const {
   }
   if (language) c.language = *language;
   c.adNetwork = adNetworkJson;
+  if (!photos.empty())
+    c.photoFolder = photos;
+  else if (!headless)
+    c.photoFolder = photo_folder();
   return c;
+}
+
+std::string photo_folder() {
+  if (auto v = eng::UserSetting::read("FRIZZLE_KEEP_PHOTOS", "keep-photos")) {
+    std::string t = *v;
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (t == "off" || t == "no" || t == "0" || t == "false") return {};
+  }
+  const std::string pictures = eng::UserSetting::pictures_folder();
+  return pictures.empty() ? std::string() : pictures + "/Frizzle";
 }
 
 ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -93,6 +109,9 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
                  "log lines printed on standard error when there is no trace: info, warning, error (default) or none")
       ->check(CLI::IsMember({"info", "warning", "error", "none"}));
   cli.set_version_flag("--version", std::string("frizzle ") + FRIZZLE_VERSION, "print the version and exit");
+  cli.add_option("--photos", o.photos,
+                 "keep each photo as a PNG in DIR (a window run keeps them in <pictures>/Frizzle unless "
+                 "FRIZZLE_KEEP_PHOTOS=off; a headless run only with this option)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

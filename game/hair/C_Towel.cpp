@@ -33,6 +33,17 @@ void C_Towel::Update() {
   }
 }
 
+// Put down in the middle of a stroke (the stroke ended on a table icon,
+// which chose another instrument before the towel saw the release): the
+// stroke ends here, so no strand stays held.
+void C_Towel::OnDisable() {
+  if (l_hairList.empty() && l_pointsList.f_Count() == 0) return;
+  l_hairList.clear();
+  C_Saund::mc_this->f_StopInstrument();
+  C_HairController::mc_this->f_DoneTowel();
+  l_pointsList.f_Release(*e_dge);
+}
+
 void C_Towel::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.compare_tag("Hair")) return;
   C_Hair* hair = other.gameObject().get<C_Hair>();

@@ -22,6 +22,7 @@ class C_Towel : public eng::Component {
   C_Towel();
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   void OnTriggerStay2D(eng::Collider2D& other) override;
   void Describe(eng::Fields& f) override;
