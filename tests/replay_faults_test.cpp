@@ -146,6 +146,8 @@ TEST(ReplayFaults, APieceDroppedMidTwirlIsWornAsItWasHeld) {
   r.run(150);  // the flight, the landing's own twirl and the rest after it
   anim.stop();
   ASSERT_EQ(scarf.node().parent(), scarf.mt_doneParent.get());
+  // Each landing was heard.
+  EXPECT_EQ(r.rec.count_sound("Saund/Effect/DecorLand"), 2);
   const eng::Vec3 worn = scarf.node().lossy_scale();
   EXPECT_NEAR(worn.x, want.x, 1e-3f);
   EXPECT_NEAR(worn.y, want.y, 1e-3f);

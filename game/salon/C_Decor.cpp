@@ -128,6 +128,7 @@ eng::Routine C_Decor::IEMuve(bool _used) {
   if (_used) {
     C_DecorInit::mc_this->mp_heart->play();
     C_Saund::mc_this->f_Click(eng::random().range(7, 12));
+    C_Saund::mc_this->f_Effect(C_Saund::kEffectLand);
     C_Player::mc_this->f_Finish();
     mt_trans->set_local_position(C_Player::mc_this->m_decorPos.at(static_cast<std::size_t>(m_idDecor)));
   } else {
