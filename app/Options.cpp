@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <random>
@@ -8,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/draw/Renderer.hpp"
+#include "platform/native/UserSetting.hpp"
 
 namespace app {
 
@@ -61,7 +63,21 @@ eng::AppConfig RunOptions::app_config() const {
   }
   if (language) c.language = *language;
   c.adNetwork = adNetworkJson;
+  if (!photos.empty())
+    c.photoFolder = photos;
+  else if (!headless)
+    c.photoFolder = photo_folder();
   return c;
+}
+
+std::string photo_folder() {
+  if (auto v = eng::UserSetting::read("FRIZZLE_KEEP_PHOTOS", "keep-photos")) {
+    std::string t = *v;
+    for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (t == "off" || t == "no" || t == "0" || t == "false") return {};
+  }
+  const std::string pictures = eng::UserSetting::pictures_folder();
+  return pictures.empty() ? std::string() : pictures + "/Frizzle";
 }
 
 ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -97,6 +113,9 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   bool inspector = false, inspectorEdit = false;
   cli.add_flag("--inspector", inspector, "a window run gets the developer's inspector on F1, read-only");
   cli.add_flag("--inspector-edit", inspectorEdit, "the same inspector, and it may change fields in place");
+  cli.add_option("--photos", o.photos,
+                 "keep each photo as a PNG in DIR (a window run keeps them in <pictures>/Frizzle unless "
+                 "FRIZZLE_KEEP_PHOTOS=off; a headless run only with this option)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

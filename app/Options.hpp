@@ -39,12 +39,21 @@ struct RunOptions {
   std::string logLevel = "error";  // --log-level: least level printed without a trace
   // --inspector / --inspector-edit, or FRIZZLE_INSPECTOR=1 / =edit.
   Inspector inspector = Inspector::Off;
+  // --photos DIR: keep each photo as a PNG there. Without it a window run
+  // keeps them in the pictures folder (unless the keep-photos setting says
+  // no) and a headless run keeps none.
+  std::string photos;
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall
   // clock unless --clock is given, and draws a fresh seed unless --seed is.
   eng::AppConfig app_config() const;
 };
+
+// Where a window run keeps its photos: <pictures folder>/Frizzle, or empty
+// when the setting FRIZZLE_KEEP_PHOTOS (or the file keep-photos in the
+// config folder) says "off", "no", "0" or "false".
+std::string photo_folder();
 
 struct ParseResult {
   std::optional<RunOptions> options;  // empty: exit with `exitCode`

@@ -310,6 +310,23 @@ TEST(SoundBoard, ClipsByIdAndChannelRules) {
   EXPECT_EQ(std::count(played.begin(), played.end(), "WorkInstrument:Saund/WorkInstrument/Buble"), 1);
 }
 
+TEST(SoundBoard, TheMusicSitsSixDecibelsLowerWhileAToolWorks) {
+  SaundFixture fx;
+  auto& s = *fx.saund;
+  const float full = s.ma_bg->volume();
+  s.f_WorkInstrument(1);
+  fx.world.step(1.0f / 60.0f);
+  // It eases down rather than jumping ...
+  EXPECT_LT(s.ma_bg->volume(), full);
+  EXPECT_GT(s.ma_bg->volume(), full * C_Saund::kDuck);
+  for (int i = 0; i < 30; ++i) fx.world.step(1.0f / 60.0f);
+  EXPECT_NEAR(20.0 * std::log10(s.ma_bg->volume() / full), -6.0, 0.1);
+  // ... and comes back once the tool stops.
+  s.f_StopInstrument();
+  for (int i = 0; i < 30; ++i) fx.world.step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(s.ma_bg->volume(), full);
+}
+
 TEST(SoundBoard, WorkSoundRestartsOnlyAfterItEnds) {
   SaundFixture fx;
   auto& s = *fx.saund;

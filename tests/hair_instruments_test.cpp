@@ -276,6 +276,35 @@ TEST(InstrumentPanel, ATableMovePutsTheIconBackButKeepsItRecorded) {
   EXPECT_EQ(s.active_tools(), 1);
 }
 
+namespace {
+float icon_alpha(C_InstrumentButton& b) { return b.mt_tarns->object().get<eng::SpriteView>()->color().a; }
+}  // namespace
+
+TEST(InstrumentPanel, TheIconOfTheToolInHandIsFaintUntilItIsPutBack) {
+  SalonGame s;
+  for (auto& b : s.panel().c_instrumentButton) EXPECT_FLOAT_EQ(icon_alpha(*b), 1.0f);
+  s.choose(1);
+  s.frames(30);
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(1)), C_InstrumentButton::kFaint);
+  EXPECT_GT(s.icon(1).mt_tarns->local_position().y, 0.0f);  // and still lifted
+  // Another choice: the first is whole again, the new one faint.
+  s.choose(2);
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(1)), 1.0f);
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(2)), C_InstrumentButton::kFaint);
+  // Tapped again, and put back by a table move.
+  s.frames(40);
+  s.choose(2);
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(2)), 1.0f);
+  s.frames(40);
+  s.choose(4);
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(4)), C_InstrumentButton::kFaint);
+  s.panel().f_MuveBg();
+  EXPECT_FLOAT_EQ(icon_alpha(s.icon(4)), 1.0f);
+  int faint = 0;
+  for (auto& b : s.panel().c_instrumentButton) faint += icon_alpha(*b) < 1.0f ? 1 : 0;
+  EXPECT_EQ(faint, 0);
+}
+
 TEST(InstrumentPanel, ThePointerFollowerRestsBelowTheScreenUntilHeld) {
   SalonGame s;
   const eng::Node& f = *C_Particle::mc_this->mt_trans;

@@ -439,3 +439,19 @@ TEST(WashingBadInput, RapidPressesEveryFrameLeaveNothingHeld) {
   EXPECT_FALSE(s.tool(1).get<C_Shower>()->mg_particle->emission_enabled());
   EXPECT_EQ(rec.errors(), 0);
 }
+
+TEST(BubleRing, EveryBubbleIsHeardOnceAsItBursts) {
+  Recorder rec;
+  SalonGame s;
+  C_BubleController& pool = *C_BubleController::mc_this;
+  eng::Node& head = C_HairController::mc_this->l_usedHair.front()->mt_transParent->parent()->object().node();
+  for (int i = 0; i < 3; ++i) pool.f_ActivBuble(head, {0.1f * static_cast<float>(i), 0.5f});
+  rec.clear();
+  for (int i = 0; i < 3; ++i) {
+    C_Buble& b = *pool.mt_bubleTransform[static_cast<std::size_t>(i)]->object().get<C_Buble>();
+    b.f_Shower();
+    b.f_Shower();  // touched again before it is gone: no second burst
+  }
+  EXPECT_EQ(rec.count_sound("Saund/Effect/Pop_0") + rec.count_sound("Saund/Effect/Pop_1"), 3);
+  EXPECT_GE(rec.count_sound("Saund/Effect/Pop_1"), 1);  // the pitches take turns
+}

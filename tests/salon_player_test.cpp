@@ -318,3 +318,23 @@ TEST(SalonMotions, EightDistinctMotionsThatEndAtRest) {
       EXPECT_GT(diff, 0.03f) << C_Player::kTriggers[a] << " vs " << C_Player::kTriggers[b];
     }
 }
+
+TEST(SalonPlayer, TheTwirlNeverNarrowsTheMonsterBelowSixtyPercent) {
+  SalonPlayer s(5, 0);
+  s.game.seconds(2.0f);
+  eng::Animator& anim = *s.player->ma_anim;
+  anim.stop();
+  eng::Node& body = *anim.find_node("Body");
+  const float rest = std::abs(body.local_scale().x);
+  anim.set_trigger("Dressing");
+  float narrowest = 10.0f;
+  bool flipped = false;
+  while (anim.current_clip() == "Dressing") {
+    s.game.frames(1);
+    const float x = body.local_scale().x / rest;
+    narrowest = std::min(narrowest, std::abs(x));
+    flipped = flipped || x < 0.0f;
+  }
+  EXPECT_GE(narrowest, 0.6f);
+  EXPECT_TRUE(flipped);  // it still turns round
+}

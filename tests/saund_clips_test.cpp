@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <complex>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -78,6 +79,10 @@ std::vector<Entry> all_clips() {
                         "SprayClick", "Decor_0", "Decor_1", "Decor_2", "Decor_3", "Decor_4", "Photo", "ResaultCamera",
                         "IconMuve", "Cat_0", "Cat_1"})
     v.push_back({std::string("Saund/UI/") + c, Kind::Click});
+  // The effects (a bubble bursting, a dress going on, a piece landing) are
+  // one-shots levelled with the clicks.
+  for (const char* c : {"Pop_0", "Pop_1", "DressOn", "DecorLand"})
+    v.push_back({std::string("Saund/Effect/") + c, Kind::Click});
   for (const char* w : {"Buble", "Shower", "Towel", "Hairdryer", "Combo", "Scissors", "Spray", "Curl"})
     v.push_back({std::string("Saund/WorkInstrument/") + w, Kind::Work});
   for (const char* set : {"Gerl", "Boy"})
@@ -222,7 +227,7 @@ TEST(SaundClips, ExactlyTheGameClipsAreGenerated) {
   for (const auto& f : fs::recursive_directory_iterator(asset_dir() / "Saund"))
     if (f.is_regular_file()) found.insert(fs::relative(f.path(), asset_dir()).generic_string());
   EXPECT_EQ(found, expected);
-  EXPECT_EQ(expected.size(), 50u);
+  EXPECT_EQ(expected.size(), 54u);  // 50 by the sound board's ids, 4 effects
 }
 
 TEST(SaundClips, EveryClipSoundsDifferent) {
@@ -315,3 +320,73 @@ TEST(SaundClips, GeneratorIsDeterministic) {
 }
 
 }  // namespace
+
+namespace {
+
+// Share of a clip's energy below `hz`, from one FFT over the whole clip
+// (zero-padded to a power of two).
+double energy_below(const Wav& w, double hz) {
+  std::size_t n = 1;
+  while (n < w.samples.size()) n <<= 1;
+  std::vector<std::complex<double>> a(n);
+  for (std::size_t i = 0; i < w.samples.size(); ++i) a[i] = w.samples[i] / 32768.0;
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const double ang = -2.0 * 3.14159265358979323846 / static_cast<double>(len);
+    const std::complex<double> wl(std::cos(ang), std::sin(ang));
+    for (std::size_t i = 0; i < n; i += len) {
+      std::complex<double> wk(1.0, 0.0);
+      for (std::size_t k = 0; k < len / 2; ++k) {
+        const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
+        a[i + k] = u + v;
+        a[i + k + len / 2] = u - v;
+        wk *= wl;
+      }
+    }
+  }
+  double below = 0, all = 0;
+  for (std::size_t k = 1; k < n / 2; ++k) {
+    const double e = std::norm(a[k]);
+    all += e;
+    if (static_cast<double>(k) * 44100.0 / static_cast<double>(n) < hz) below += e;
+  }
+  return all > 0 ? below / all : 0;
+}
+
+double rms_between(const Wav& w, double from, double to) {
+  const auto a = static_cast<std::size_t>(from * 44100.0), b = static_cast<std::size_t>(to * 44100.0);
+  double e = 0;
+  for (std::size_t i = a; i < b && i < w.samples.size(); ++i) e += static_cast<double>(w.samples[i]) * w.samples[i];
+  return std::sqrt(e / static_cast<double>(b - a)) / 32768.0;
+}
+
+}  // namespace
+
+TEST(SaundClips, TheSprayIsAMistMostlyBelowSixKilohertz) {
+  const Wav w = read_wav(asset_dir() / "Saund/WorkInstrument/Spray.wav");
+  ASSERT_FALSE(w.samples.empty());
+  EXPECT_GE(energy_below(w, 6000.0), 0.7);
+  EXPECT_GE(energy_below(w, 8000.0), 0.85);
+}
+
+// The curl tool's loop plays as long as the tool works: no loud start, no
+// swell once a loop. Its level in every tenth of a second stays within a
+// few dB of the loop's own.
+TEST(SaundClips, TheCurlLoopIsEven) {
+  const Wav w = read_wav(asset_dir() / "Saund/WorkInstrument/Curl.wav");
+  ASSERT_FALSE(w.samples.empty());
+  const double len = seconds(w), whole = rms_between(w, 0.0, len);
+  EXPECT_LE(rms_between(w, 0.0, 0.01), 2.0 * whole);
+  double lo = 1e9, hi = 0;
+  for (double t = 0; t + 0.1 <= len + 1e-9; t += 0.1) {
+    const double r = rms_between(w, t, t + 0.1);
+    lo = std::min(lo, r);
+    hi = std::max(hi, r);
+  }
+  EXPECT_LE(db(hi / lo), 6.0);
+}

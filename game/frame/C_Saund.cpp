@@ -1,10 +1,12 @@
 #include "game/frame/C_Saund.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/frame/Registration.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/base/Report.hpp"
+#include "platform/core/World.hpp"
 
 const char* const C_Saund::kUiPaths[17] = {
     "Saund/UI/ButtonClick", "Saund/UI/Scroll",  "Saund/UI/ShampooClick",  "Saund/UI/InstrumentClik",
@@ -18,6 +20,13 @@ const char* const C_Saund::kWorkPaths[8] = {
     "Saund/WorkInstrument/Buble",     "Saund/WorkInstrument/Shower", "Saund/WorkInstrument/Towel",
     "Saund/WorkInstrument/Hairdryer", "Saund/WorkInstrument/Combo",  "Saund/WorkInstrument/Scissors",
     "Saund/WorkInstrument/Spray",     "Saund/WorkInstrument/Curl",
+};
+
+const char* const C_Saund::kEffectPaths[4] = {
+    "Saund/Effect/Pop_0",
+    "Saund/Effect/Pop_1",
+    "Saund/Effect/DressOn",
+    "Saund/Effect/DecorLand",
 };
 
 std::string C_Saund::f_PlayerPath(int _entry) {
@@ -41,6 +50,33 @@ void C_Saund::f_AddSaund() {
     mc_workInstrumentClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(kWorkPaths[i]);
   mc_playerClip.assign(24, nullptr);
   for (int i = 0; i < 24; ++i) mc_playerClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(f_PlayerPath(i));
+  mc_effectClip.assign(4, nullptr);
+  for (int i = 0; i < 4; ++i) mc_effectClip[static_cast<std::size_t>(i)] = eng::AudioClip::load(kEffectPaths[i]);
+  m_bgVolume = ma_bg->volume();
+  m_duck = 1.0f;
+}
+
+void C_Saund::f_Effect(int _idEffect) {
+  if (!ma_effect || _idEffect < 0 || _idEffect >= static_cast<int>(mc_effectClip.size())) return;
+  ma_effect->set_clip(mc_effectClip[static_cast<std::size_t>(_idEffect)]);
+  ma_effect->play();
+}
+
+void C_Saund::f_Pop() {
+  f_Effect(kEffectPop + m_pop);
+  m_pop = 1 - m_pop;
+}
+
+void C_Saund::Update() {
+  if (m_bgVolume < 0.0f) return;
+  // The tools' work sounds are heard over the music, not under it.
+  const float target = ma_workInstrument->is_playing() ? kDuck : 1.0f;
+  const float step = (1.0f - kDuck) * eng::frame_time() / kDuckTime;
+  if (m_duck < target)
+    m_duck = std::min(target, m_duck + step);
+  else
+    m_duck = std::max(target, m_duck - step);
+  ma_bg->set_volume(m_bgVolume * m_duck);
 }
 
 void C_Saund::f_Click(int _idClick) {
@@ -81,5 +117,7 @@ void C_Saund::Describe(eng::Fields& f) {
   f.ref("ma_ui", ma_ui);
   f.ref("ma_workInstrument", ma_workInstrument);
   f.ref("ma_player", ma_player);
+  f.ref("ma_effect", ma_effect, true);
+  f.shown("mc_effectClip", static_cast<std::int32_t>(mc_effectClip.size()));
   f.ref("mc_this", mc_this, true);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/frame/C_Saund.hpp"
 #include "game/hair/C_BubleController.hpp"
 #include "platform/physics/CircleCollider2D.hpp"
 #include "platform/core/Fields.hpp"
@@ -14,6 +15,10 @@ void C_Buble::f_Work() {
 }
 
 void C_Buble::f_Shower() {
+  // Heard once, as it bursts: from here its collider is off until it is
+  // parked again.
+  if (auto* c = gameObject().get<eng::CircleCollider2D>(); c && c->enabled() && C_Saund::mc_this)
+    C_Saund::mc_this->f_Pop();
   f_Collider(false);
   StopAllRoutines();
   StartRoutine("IEWorkClear", IEWorkClear());

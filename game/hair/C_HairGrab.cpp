@@ -35,6 +35,14 @@ void C_HairGrab::Update() {
   }
 }
 
+void C_HairGrab::OnDisable() {
+  if (l_hairList.empty() && l_pointsList.f_Count() == 0) return;
+  l_hairList.clear();
+  C_Saund::mc_this->f_StopInstrument();
+  f_Done();
+  l_pointsList.f_Release(*e_dge);
+}
+
 void C_HairGrab::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!other.compare_tag("Hair")) return;
   C_Hair* hair = other.gameObject().get<C_Hair>();

@@ -24,6 +24,10 @@ class C_HairGrab : public eng::Component {
   // A strand not held yet is held from now on.
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   void OnTriggerStay2D(eng::Collider2D& other) override;
+  // Put down in the middle of a stroke (the stroke ended on a table icon,
+  // which chose another instrument before this tool saw the release): the
+  // stroke ends here, so no strand stays held.
+  void OnDisable() override;
 
   eng::Ref<eng::EdgeCollider2D> e_dge;
   C_StrokeTrail l_pointsList{kTrail};

@@ -4,6 +4,7 @@
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
 #include "platform/core/Fields.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "platform/core/World.hpp"
 
 void C_InstrumentButton::OnPointerUp() {
@@ -11,6 +12,7 @@ void C_InstrumentButton::OnPointerUp() {
   if (!_work) {
     C_InstrumentController::mc_this->f_ChoiseInstrument(m_idInstrumet, this);
     f_Wait(false);
+    f_Faint(true);
     StartRoutine("IEWork", IEWork());
     _work = true;
   } else {
@@ -20,6 +22,7 @@ void C_InstrumentButton::OnPointerUp() {
 
 void C_InstrumentButton::f_DoneWork() {
   StopRoutine("IEWork");
+  f_Faint(false);
   f_Wait(true);
   StartRoutine("IEDoneWork", IEDoneWork());
 }
@@ -31,6 +34,14 @@ void C_InstrumentButton::f_Wait(bool _wait) {
   if (_wait) StartRoutine("IEWait", IEWait());
   mt_glare->set_active(_wait);
   mt_glare->node().set_local_scale({0.0f, 0.0f, 1.0f});
+}
+
+void C_InstrumentButton::f_Faint(bool _faint) {
+  if (auto* icon = mt_tarns->object().get<eng::SpriteView>()) {
+    eng::Color c = icon->color();
+    c.a = _faint ? kFaint : 1.0f;
+    icon->set_color(c);
+  }
 }
 
 void C_InstrumentButton::f_Lift(float _step) {

@@ -31,6 +31,13 @@ class C_InstrumentButton : public eng::Component {
 
   void Describe(eng::Fields& f) override;
 
+  // The icon's opacity while its tool is in the hand: the copy at the
+  // pointer is the one the child holds, the icon on the table only marks
+  // where it goes back.
+  static constexpr float kFaint = 0.33f;
+
  private:
   void f_Lift(float _step);
+  // The icon drawn faint (true) or whole (false).
+  void f_Faint(bool _faint);
 };

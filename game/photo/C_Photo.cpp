@@ -1,6 +1,10 @@
 #include "game/photo/C_Photo.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_Saund.hpp"
@@ -8,18 +12,33 @@
 #include "game/frame/Fader.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/hair/C_InstrumentController.hpp"
+#include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_MuveBG.hpp"
+#include "game/salon/C_ButtonBGMuve.hpp"
+#include "game/frame/C_Buttons.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/draw/RenderTarget.hpp"
 #include "platform/draw/Sprite.hpp"
 #include "platform/draw/Texture2D.hpp"
+#include "platform/base/Report.hpp"
 #include "platform/core/World.hpp"
 
 namespace {
 
 // Depth bits asked of the capture's render target.
 constexpr int kCaptureDepth = 16;
+
+// The pictures of `n` and everything under it that are drawn now, switched
+// off and noted in `hidden`.
+void hide_pictures(eng::Node& n, std::vector<eng::SpriteView*>& hidden) {
+  for (const auto& c : n.object().components())
+    if (auto* view = dynamic_cast<eng::SpriteView*>(c.get()); view && view->enabled()) {
+      view->set_enabled(false);
+      hidden.push_back(view);
+    }
+  for (eng::Node* child : n.children()) hide_pictures(*child, hidden);
+}
 
 }  // namespace
 
@@ -52,6 +71,9 @@ void C_Photo::f_SetPlayer(eng::GameObject* _player) { mg_player = _player; }
 
 void C_Photo::f_Photo() {
   if (m_photto) return;
+  // A piece still flying lands first: the picture shows it worn, and the
+  // decor is free again afterwards.
+  C_DecorInit::mc_this->f_LandDecor();
   ms_fonSpriteRenderer->set_sprite(
       ms_fonSprite.at(static_cast<std::size_t>(eng::random().range(0, static_cast<int>(ms_fonSprite.size())))));
   mg_fon->set_active(true);
@@ -65,7 +87,16 @@ void C_Photo::f_Photo() {
   const eng::Vec3 p = player.local_position();
   player.set_local_position({p.x, -0.3f, p.z});
   player.set_local_scale({0.4f, 0.4f, 1.0f});
+  // The game's own buttons and the table arrows slide out on the screen but
+  // are no part of the picture.
+  std::vector<eng::SpriteView*> hidden;
+  for (auto& b : C_UIController::mc_this->c_buttons)
+    if (b) hide_pictures(b->node(), hidden);
+  hide_pictures(C_MuveBG::mc_this->c_buttonBGMuveLeft->node(), hidden);
+  hide_pictures(C_MuveBG::mc_this->c_buttonBGMuveRight->node(), hidden);
   f_Screen();
+  for (eng::SpriteView* view : hidden) view->set_enabled(true);
+  f_Keep();
   mg_fon->set_active(false);
   mg_player->set_active(false);
   mg_ramka->set_active(true);
@@ -91,6 +122,28 @@ void C_Photo::f_Screen() {
   ms_sprite = eng::Sprite::create(m_texture.get(), {0, 0, W, H}, {0.5f, 0.5f}, static_cast<float>(H) / 2.5f,
                                   "Photo");
   ms_PhotoSpriteRenderer->set_sprite(ms_sprite);
+}
+
+void C_Photo::f_Keep() {
+  const std::string& folder = world().config().photoFolder;
+  if (folder.empty() || !m_texture) return;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+  world().local_date(year, month, day);
+  world().local_time(hour, minute);
+  // "SalonPlayer_Buggi" is Buggi.
+  std::string who = mg_player ? mg_player->name() : std::string();
+  if (const auto u = who.rfind('_'); u != std::string::npos) who = who.substr(u + 1);
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d-%02d", year, month, day, hour, minute);
+  std::string name = std::string(stamp) + " " + who;
+  fs::path path = fs::path(folder) / (name + ".png");
+  for (int n = 2; fs::exists(path, ec); ++n) path = fs::path(folder) / (name + " (" + std::to_string(n) + ").png");
+  std::string error;
+  const bool kept = m_texture->save_png(path.string(), error);
+  eng::report("photo", eng::Json{{"file", path.string()}, {"kept", kept}, {"error", error}});
 }
 
 eng::Routine C_Photo::IEMuvePhoto() {

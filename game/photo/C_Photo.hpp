@@ -54,6 +54,9 @@ class C_Photo : public eng::Component {
 
  private:
   void f_Screen();
+  // Keeps the captured picture as a PNG in the run's photo folder (when it
+  // has one), named by the date, the time and the monster.
+  void f_Keep();
   // The picture lives as long as this component, that is until the scene reloads.
   std::unique_ptr<eng::Texture2D> m_texture;
 };

@@ -5,6 +5,7 @@
 #include "game/hair/PointerWorld.hpp"
 #include "game/salon/C_DecorInit.hpp"
 #include "game/salon/C_Player.hpp"
+#include "platform/core/Animator.hpp"
 #include "platform/core/Fields.hpp"
 #include "platform/draw/Sprite.hpp"
 #include "platform/core/World.hpp"
@@ -75,6 +76,14 @@ void C_Decor::OnPointerUp() {
   if (!f_Accepts()) return;
   if (mt_trans->position().y > kReleaseLine) {
     mt_trans->set_parent(mt_doneParent.get());
+    // The anchor may be in the middle of one of the body's motions (a twirl
+    // flips its width, a hop squashes it): the piece keeps the look it had
+    // in the hand, the scale it gets under the anchor at rest.
+    if (eng::Animator* anim = C_Player::mc_this->ma_anim.get()) {
+      const eng::Vec2 f = anim->factor_over(*mt_doneParent);
+      const eng::Vec3 s = mt_trans->local_scale();
+      mt_trans->set_local_scale({s.x * f.x, s.y * f.y, s.z});
+    }
     C_DecorInit::mc_this->f_UsedDecor(m_idDecorCategory, this);
   } else {
     f_Muve(false);
@@ -118,7 +127,22 @@ eng::Routine C_Decor::IEMuve(bool _used) {
   if (_used) {
     C_DecorInit::mc_this->mp_heart->play();
     C_Saund::mc_this->f_Click(eng::random().range(7, 12));
+    C_Saund::mc_this->f_Effect(C_Saund::kEffectLand);
     C_Player::mc_this->f_Finish();
+    mt_trans->set_local_position(C_Player::mc_this->m_decorPos.at(static_cast<std::size_t>(m_idDecor)));
+  } else {
+    f_OnOffShadow(true);
+    mt_trans->set_local_position(m_startPos.at(static_cast<std::size_t>(m_boy)));
+    ms_spriteRenderer->set_sprite(ms_sprite.at(static_cast<std::size_t>(m_boy)));
+  }
+  mc_collider->set_enabled(true);
+  C_Variable::mc_this->m_muveDecor = true;
+}
+
+void C_Decor::f_Land() {
+  if (running_routines("IEMuve") == 0) return;
+  StopRoutine("IEMuve");
+  if (mt_trans->parent() == mt_doneParent.get()) {
     mt_trans->set_local_position(C_Player::mc_this->m_decorPos.at(static_cast<std::size_t>(m_idDecor)));
   } else {
     f_OnOffShadow(true);

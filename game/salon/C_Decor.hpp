@@ -40,6 +40,9 @@ class C_Decor : public eng::Component {
   void f_StartGame(int _idDecor, eng::Node* _doneParent, bool _boy);
   void f_Muve(bool _used);
   void f_Wait(bool _wait);
+  // A flight still under way ends at once where it was going (worn on the
+  // character or back on the table), without its landing's fanfare.
+  void f_Land();
   eng::Routine IEMuve(bool _used);
   eng::Routine IEWait();
 

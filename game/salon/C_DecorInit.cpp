@@ -1,5 +1,6 @@
 #include "game/salon/C_DecorInit.hpp"
 
+#include "game/frame/C_Saund.hpp"
 #include "game/frame/Registration.hpp"
 #include "game/salon/C_Decor.hpp"
 #include "game/salon/C_DressButton.hpp"
@@ -44,6 +45,12 @@ void C_DecorInit::f_ChoiseDress(int _idDress) {
   c_dressButton.at(static_cast<std::size_t>(_idDress))->f_SetDress(true);
   C_Player::mc_this->f_ActivDress(_idDress, true);
   mp_heart->play();
+  C_Saund::mc_this->f_Effect(C_Saund::kEffectDress);
+}
+
+void C_DecorInit::f_LandDecor() {
+  for (auto& d : c_decor)
+    if (d) d->f_Land();
 }
 
 void C_DecorInit::Describe(eng::Fields& f) {

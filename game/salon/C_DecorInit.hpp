@@ -27,6 +27,8 @@ class C_DecorInit : public eng::Component {
   void f_Init(int _idPlayer, int _idDress);
   void f_UsedDecor(int _idDecor, C_Decor* _decor);
   void f_ChoiseDress(int _idDress);
+  // Every piece in flight lands at once (the photo is about to be taken).
+  void f_LandDecor();
   void Describe(eng::Fields& f) override;
 
  private:

@@ -78,6 +78,14 @@ Node* Animator::find_node(std::string_view path) const {
   return n;
 }
 
+Vec2 Animator::factor_over(const Node& n) const {
+  Vec2 f(1.0f);
+  for (const Node* a = &n; a; a = a->parent())
+    for (const auto& s : m_slots)
+      if (s.node.get() == a && a->local_scale() == s.writtenScale) f *= s.shownFactor;
+  return f;
+}
+
 Animator::Slot* Animator::slot_for(std::string_view path) {
   Node* n = find_node(path);
   if (!n) return nullptr;

@@ -71,6 +71,11 @@ class Animator : public Component {
   void scale(std::string_view path, const Vec2& factor);
   Node* find_node(std::string_view path) const;
 
+  // The scale factor this animator's clip now lays over `n`: the product of
+  // the factors on `n` and on every ancestor of it that a clip moves ((1, 1)
+  // at rest). Dividing a world scale under `n` by it gives the rest scale.
+  Vec2 factor_over(const Node& n) const;
+
   void Update() override;
   void Describe(Fields& f) override;
 

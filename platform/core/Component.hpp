@@ -32,6 +32,9 @@ class Component {
   // parent was); not called for the activity an object is created with. It
   // can come before Start, when an object is shown for the first time later.
   virtual void OnEnable() {}
+  // The object stopped being active in the hierarchy (it or a parent was made
+  // inactive); its routines have ended. Not called when it is destroyed.
+  virtual void OnDisable() {}
   // True for components that take pointer presses on their object's collider.
   virtual bool has_pointer_handler() const { return false; }
   virtual void OnPointerDown() {}

@@ -51,6 +51,8 @@ void GameObject::refresh_active(bool parentActive) {
   m_activeInHierarchy = now;
   if (was && !now) m_world->stop_object_routines(*this);
   for (Node* child : m_node.children()) child->object().refresh_active(now);
+  if (was && !now && !m_destroying)
+    for (auto& c : m_components) c->OnDisable();
   if (!was && now) {
     // Children first, then this object, like the Start order of a subtree.
     for (auto& c : m_components) c->OnEnable();

@@ -241,6 +241,21 @@ void World::local_time(int& hour, int& minute) const {
   minute = m_config.clockMinute;
 }
 
+void World::local_date(int& year, int& month, int& day) const {
+  if (m_config.realClock) {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    year = tm.tm_year + 1900;
+    month = tm.tm_mon + 1;
+    day = tm.tm_mday;
+    return;
+  }
+  year = m_config.clockYear;
+  month = m_config.clockMonth;
+  day = m_config.clockDay;
+}
+
 void World::open_url(std::string_view address) {
   report("url", Json{{"address", std::string(address)}});
   // Headless runs only record it.

@@ -31,6 +31,10 @@ struct AppConfig {
   int clockMinute = 10;
   bool realClock = false;  // read the wall clock instead (window runs)
   int language = 10;       // system language number (10: English)
+  // The device's date, as the game reads it when the clock is not real.
+  int clockYear = 2027, clockMonth = 1, clockDay = 1;
+  // Where the photos are kept as pictures (empty: they are not kept).
+  std::string photoFolder;
   // How the local ad network answers: the JSON text of its file (empty: every
   // load fills after a second). See platform/ads/AdNetworkConfig.hpp.
   std::string adNetwork;
@@ -110,6 +114,8 @@ class World {
   int offered_height() const { return m_offeredH > 0 ? m_offeredH : m_config.height; }
   // Local hour (0..23) and minute of the device.
   void local_time(int& hour, int& minute) const;
+  // The device's local date (month and day from 1).
+  void local_date(int& year, int& month, int& day) const;
   int language() const { return m_config.language; }
   // Records the address in the trace and, in a window run, hands it to the
   // opener set for it (the system opener, as one argument, never through a

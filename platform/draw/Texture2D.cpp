@@ -1,6 +1,7 @@
 #include "platform/draw/Texture2D.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -77,6 +78,24 @@ void Texture2D::set_pixel(int x, int y, std::uint32_t argb) {
 void Texture2D::read_pixels(const PixelRect& rect, int destX, int destY) {
   Renderer& r = Renderer::ensure_current();
   r.read_active_target(rect, *this, destX, destY);
+}
+
+bool Texture2D::save_png(const std::string& path, std::string& error) const {
+  if (m_width <= 0 || m_height <= 0 || m_pixels.empty()) {
+    error = "no pixels to write";
+    return false;
+  }
+  // The surface only borrows the pixels; SDL does not write through it.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(m_pixels.data()), m_width, m_height,
+                                                      32, m_width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) {
+    error = SDL_GetError();
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) error = IMG_GetError();
+  SDL_FreeSurface(s);
+  return ok;
 }
 
 void Texture2D::copy_from(SDL_Surface* surface) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;
@@ -43,6 +44,10 @@ class Texture2D {
   void apply();
   // Uploads only `rect` (lower-left origin) at the next draw.
   void apply_rect(const PixelRect& rect);
+
+  // Writes the pixels (kept on the CPU) as a PNG file; false, with the
+  // reason in `error`, when there are none or the file cannot be written.
+  bool save_png(const std::string& path, std::string& error) const;
 
   // Takes over the pixels of a surface (any format), resizing to it.
   void copy_from(SDL_Surface* surface);

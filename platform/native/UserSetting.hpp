@@ -17,6 +17,11 @@ class UserSetting {
   // Where `fileName` is looked for; empty when neither XDG_CONFIG_HOME nor
   // HOME gives a place.
   static std::string file_path(const char* fileName);
+  // The user's pictures folder: $XDG_PICTURES_DIR when it is absolute, else
+  // the XDG_PICTURES_DIR line of the user's folder list
+  // (~/.config/user-dirs.dirs), else ~/Pictures. Empty when there is no
+  // home to put it in.
+  static std::string pictures_folder();
 };
 
 }  // namespace eng

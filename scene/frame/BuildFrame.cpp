@@ -92,6 +92,7 @@ FrameRefs build_frame(eng::World& w, const Layout& l) {
   // working for a long time never drops out between two plays.
   f.saund->ma_workInstrument = &channel(w, saundObject, "WorkInstrument", true, 0.6f);
   f.saund->ma_player = &channel(w, saundObject, "Player", false, 0.9f);
+  f.saund->ma_effect = &channel(w, saundObject, "Effect", false, 0.8f);
 
   auto& uiObject = node(w, "UIController", nullptr);
   f.ui = &uiObject.add<C_UIController>();

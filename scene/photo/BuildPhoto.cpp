@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "game/frame/C_GameMananger.hpp"
 #include "game/photo/C_Photo.hpp"
@@ -21,11 +22,41 @@ constexpr float kFonZ = 1.97f;
 constexpr float kFrameZ = -6.0f;
 constexpr float kParticleZ = -6.5f;
 constexpr float kFlashZ = -8.5f;
-// The picture in the frame, as a fraction of the screen it shows.
+// The picture in the frame, as a fraction of the screen it shows, at most.
 constexpr float kPictureScale = 0.46f;
-// The frame art's window is 2.5 x 1.8 world units; its backdrops as large.
+// The frame art's window is 2.5 x 1.8 world units of its 3.0 x 2.3 (with its
+// ornaments); its backdrops as large as the window.
 constexpr eng::Vec2 kFrameWindow{2.5f, 1.8f};
+constexpr eng::Vec2 kFrameArt{3.0f, 2.3f};
 constexpr eng::Vec2 kBackdrop{2.5f, 1.8f};
+// Where the shown frame's centre sits (the presentation puts it there) and
+// the room kept clear between it and the screen's edges.
+constexpr float kFrameY = 0.05f;
+constexpr float kFrameMargin = 0.03f;
+
+}  // namespace
+
+float photo_picture_scale(float halfWidth, float halfHeight) {
+  // The presentation's moves: the frame grows to 1.5, and from there it
+  // shrinks by 0.7 a second while it tilts to 2 atan(0.15) in 0.15 s, then
+  // settles at 1.2. Its largest reach over them, per unit of picture scale.
+  const float artW = 2.0f * halfWidth * kFrameArt.x / kFrameWindow.x;
+  const float artH = 2.0f * halfHeight * kFrameArt.y / kFrameWindow.y;
+  float reachX = 0.0f, reachY = 0.0f;
+  for (int i = 0; i <= 30; ++i) {
+    const float t = 0.15f * static_cast<float>(i) / 30.0f;
+    const float scale = 1.5f - 0.7f * t;
+    const float turn = 2.0f * std::atan(t);
+    const float c = std::cos(turn), sn = std::sin(turn);
+    reachX = std::max(reachX, 0.5f * scale * (artW * c + artH * sn));
+    reachY = std::max(reachY, 0.5f * scale * (artW * sn + artH * c));
+  }
+  const float roomX = halfWidth - kFrameMargin;
+  const float roomY = halfHeight - kFrameY - kFrameMargin;
+  return std::min({kPictureScale, roomX / reachX, roomY / reachY});
+}
+
+namespace {
 
 eng::Sprite* art(const std::string& name) { return eng::Assets::instance().sprite(name); }
 
@@ -62,10 +93,13 @@ C_Photo& build_photo(eng::World& w, const Layout& l, eng::GameObject& table,
   // The frame: its glow behind it, the picture in its window.
   auto& ramka = node(w, "Ramka", &root, {0.0f, 0.0f, kFrameZ});
   photo.mg_ramka = &ramka;
-  const eng::Vec2 picture{screenW * kPictureScale, screenH * kPictureScale};
+  // As large as the screen lets the tilted frame be, whole, at every moment
+  // of its presentation.
+  const float pictureScale = photo_picture_scale(l.halfWidth, l.halfHeight);
+  const eng::Vec2 picture{screenW * pictureScale, screenH * pictureScale};
   sprite(w, "FrameArt", &ramka, "photo_frame", {0.0f, 0.0f, 0.0f},
          {picture.x / kFrameWindow.x, picture.y / kFrameWindow.y, 1.0f});
-  auto& shown = sprite(w, "Picture", &ramka, "white", {0.0f, 0.0f, 0.05f}, {kPictureScale, kPictureScale, 1.0f});
+  auto& shown = sprite(w, "Picture", &ramka, "white", {0.0f, 0.0f, 0.05f}, {pictureScale, pictureScale, 1.0f});
   photo.mg_photo = &shown.gameObject();
   photo.ms_PhotoSpriteRenderer = &shown;
   auto& glow = sprite(w, "Glow", &ramka, "glow", {0.0f, 0.0f, 0.3f}, {1.6f * picture.x / 2.6f, 1.6f * picture.x / 2.6f, 1.0f});

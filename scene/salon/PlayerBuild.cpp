@@ -46,12 +46,17 @@ Animator::Clip shiver(float duration) {
 }
 
 // Dressing: a twirl (the body turns round once, seen as a flip of its width)
-// on a little hop, then a proud settle.
+// on a little hop, then a proud settle. The width never narrows below
+// kTwirlNarrowest: edge-on the body flips side at once, so the monster is
+// never a sliver.
+constexpr float kTwirlNarrowest = 0.62f;
 Animator::Clip twirl(float duration) {
   return {duration, [=](Animator& a, float t) {
             const float u = t / duration;
             const float spin = smooth(std::min(1.0f, u / 0.75f));
-            a.scale("Body", Vec2(std::cos(kTwoPi * spin), 1.0f));
+            const float width = std::cos(kTwoPi * spin);
+            const float shown = std::max(kTwirlNarrowest, std::abs(width));
+            a.scale("Body", Vec2(width < 0.0f ? -shown : shown, 1.0f));
             const float up = u < 0.75f ? std::sin(kPi * u / 0.75f) : 0.0f;
             a.move("Body", Vec3(0.0f, 0.09f * up, 0.0f));
             if (u >= 0.75f) {

@@ -182,6 +182,46 @@ Buffer cat(int which) {
   return finish(b, -4.0f);
 }
 
+// A bubble bursting: a quick rising "plip" with the faint tick of the film.
+Buffer pop(int which) {
+  Buffer b = blank(0.12f);
+  Rng rng(131 + static_cast<std::uint64_t>(which));
+  const float base = which == 0 ? 620.0f : 760.0f;
+  float ph = 0;
+  add_fn(b, 0.004f, 0.1f, [&](float t) {
+    const float f = base * (1.0f + 1.6f * t / 0.05f);
+    ph += f / kRate;
+    return std::sin(kTwoPi * ph) * env_ad(t, 0.001f, 0.022f);
+  });
+  add_noise_sweep(b, rng, 0.0f, 0.012f, 2500, 3500, 1.2f, 0.25f, 0.3f);
+  return finish(b, -4.0f);
+}
+
+// A new dress on: a soft cloth swish that blooms into three rising twinkles.
+Buffer dress_on() {
+  Buffer b = blank(0.4f);
+  Rng rng(134);
+  add_noise_sweep(b, rng, 0.0f, 0.2f, 500, 2400, 1.3f, 0.6f, 0.45f);
+  add_bell(b, 0.1f, midi_hz(84), 0.45f, 0.16f);
+  add_bell(b, 0.17f, midi_hz(88), 0.45f, 0.16f);
+  add_bell(b, 0.24f, midi_hz(91), 0.5f, 0.18f);
+  return finish(b, -4.0f);
+}
+
+// A decor piece settling on the character: a soft round "pomf" with a small
+// bright ting on top.
+Buffer decor_land() {
+  Buffer b = blank(0.3f);
+  float ph = 0;
+  add_fn(b, 0.0f, 0.2f, [&](float t) {
+    const float f = 150.0f + 200.0f * std::exp(-t / 0.02f);
+    ph += f / kRate;
+    return 0.9f * std::sin(kTwoPi * ph) * env_ad(t, 0.004f, 0.06f);
+  });
+  add_bell(b, 0.03f, midi_hz(86), 0.35f, 0.14f);
+  return finish(b, -4.0f);
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> click_recipes() {
@@ -200,6 +240,11 @@ std::vector<ClipRecipe> click_recipes() {
   r.push_back({"Saund/UI/IconMuve", icon_muve, false});
   r.push_back({"Saund/UI/Cat_0", [] { return cat(0); }, false});
   r.push_back({"Saund/UI/Cat_1", [] { return cat(1); }, false});
+  // The effects: not clicks by id, played on a channel of their own.
+  r.push_back({"Saund/Effect/Pop_0", [] { return pop(0); }, false});
+  r.push_back({"Saund/Effect/Pop_1", [] { return pop(1); }, false});
+  r.push_back({"Saund/Effect/DressOn", dress_on, false});
+  r.push_back({"Saund/Effect/DecorLand", decor_land, false});
   return r;
 }
 

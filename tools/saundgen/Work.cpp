@@ -151,43 +151,58 @@ Buffer scissors() {
   return finish_loop(events, kLen, nullptr, -5.0f);
 }
 
-// Colour spray: two "pssht" puffs of fine mist with a pump tick.
+// Colour spray: two soft "fsss" puffs of mist with a pump tick. The mist is
+// a breathy band in the middle of the ear's range, rounded off above 5 kHz,
+// so it reads as a spray and not as a hiss.
 Buffer spray() {
   constexpr float kLen = 1.5f;
   Rng rng(261);
   Buffer events = blank(kLen + 0.4f);
   for (int i = 0; i < 2; ++i) {
     const float t = static_cast<float>(i) * kLen / 2.0f;
-    add_fn(events, t, 0.02f, [](float x) { return 0.3f * std::sin(kTwoPi * 1800.0f * x) * env_ad(x, 0.0004f, 0.004f); });
-    Svf hp;
-    hp.set(4500.0f, 0.6f);
+    add_fn(events, t, 0.02f, [](float x) { return 0.3f * std::sin(kTwoPi * 1400.0f * x) * env_ad(x, 0.0004f, 0.004f); });
+    Svf body, air;
+    body.set(2200.0f, 0.7f);
+    air.set(4200.0f, 0.9f);
+    OnePole round1, round2;
+    round1.set(4800.0f);
+    round2.set(4800.0f);
     Rng mist(rng.next());
     add_fn(events, t + 0.01f, 0.9f, [&](float x) {
-      const float e = smooth_step(x, 0.0f, 0.02f) * std::exp(-x / 0.13f);
-      return 0.9f * e * hp.high(mist.bipolar());
+      const float e = smooth_step(x, 0.0f, 0.03f) * std::exp(-x / 0.16f);
+      const float n = mist.bipolar();
+      return 0.9f * e * round2.low(round1.low(body.band(n) + 0.35f * air.band(n)));
     });
-    add_noise_sweep(events, rng, t + 0.01f, 0.3f, 1800, 1200, 0.8f, 0.25f, 0.1f);
+    add_noise_sweep(events, rng, t + 0.01f, 0.3f, 1600, 1000, 0.8f, 0.3f, 0.1f);
   }
   return finish_loop(events, kLen, nullptr, -7.0f);
 }
 
-// Curl tool: a springy "boing" and a smaller, higher one.
+// Curl tool: an even, springy "boing-boing-boing": eight small springs a
+// loop, equally loud and soft in their onset, over a faint warm whirr, so
+// the loop neither starts loud nor throbs.
 Buffer curl() {
   constexpr float kLen = 1.5f;
-  Buffer events = blank(kLen + 1.5f);
-  auto boing = [&](float t0, float hz, float amp) {
+  constexpr int kSprings = 8;
+  Buffer events = blank(kLen + 1.0f);
+  const float notes[] = {262.0f, 330.0f, 294.0f, 349.0f};
+  for (int i = 0; i < kSprings; ++i) {
+    const float t0 = static_cast<float>(i) * kLen / kSprings;
+    const float hz = notes[i % 4];
     float ph = 0;
-    add_fn(events, t0, 1.4f, [&](float t) {
-      const float wobble = 0.28f * std::exp(-t / 0.22f) * std::sin(kTwoPi * 12.0f * t);
-      const float f = hz * (1.0f + wobble) * (1.0f + 0.4f * std::exp(-t / 0.02f));
+    add_fn(events, t0, 0.6f, [&](float t) {
+      const float wobble = 0.22f * std::exp(-t / 0.15f) * std::sin(kTwoPi * 11.0f * t);
+      const float f = hz * (1.0f + wobble);
       ph += f / kRate;
       const float p = kTwoPi * ph;
-      return amp * env_ad(t, 0.003f, 0.2f) * (std::sin(p) + 0.3f * std::sin(2 * p) + 0.12f * std::sin(3 * p));
+      return 0.5f * env_ad(t, 0.025f, 0.16f) * (std::sin(p) + 0.25f * std::sin(2 * p) + 0.08f * std::sin(3 * p));
     });
-  };
-  boing(0.0f, 196.0f, 1.0f);
-  boing(0.75f, 262.0f, 0.7f);
-  return finish_loop(events, kLen, nullptr, -5.0f);
+  }
+  Drift shimmer(271, 4.0f);
+  const Buffer bed = looped_bed(kLen, [&](float t) {
+    return 0.06f * (0.8f + 0.2f * shimmer.next()) * std::sin(kTwoPi * 131.0f * t);
+  });
+  return finish_loop(events, kLen, &bed, -5.0f);
 }
 
 }  // namespace
