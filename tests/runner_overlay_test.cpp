@@ -4,6 +4,7 @@
 // run exactly as in the window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/native/NativeDialogs.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "runner_fixture.hpp"
+#include "scene/Scene0.hpp"
 
 using namespace runner_test;
 
@@ -174,6 +176,63 @@ TEST(Overlays, APressUnderADialogIsNotTheGames) {
   tap();
   EXPECT_EQ(PressCounter::presses, 2);
   eng::NativeDialogs::instance().reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The menu reopens (after Home) under an interstitial; presses on the
+// monster go on all the while. None reaches the menu until the ad has
+// closed, and the visit that follows opens with both salon buttons in view.
+TEST(Overlays, PressesWhileTheMenuReopensUnderAnInterstitialWaitForIt) {
+  const auto dir = scratch_dir();
+  const std::string ads = (dir / "ads.json").string(), input = (dir / "in.jsonl").string();
+  const std::string trace = (dir / "t.jsonl").string(), dump = (dir / "d.json").string();
+  write_file(ads, R"({"interstitial": {"default": {"delay": 0.5}}})");
+  // The first interstitial shows as the salon opens; the next may show a
+  // minute later, which is when Home is tapped.
+  std::string lines = "{\"f\": 200, \"tap\": \"Meny/BG/Players/Player_Pampkin\"}\n"
+                      "{\"f\": 4300, \"tap\": \"Game/ButtonHome\"}\n";
+  for (int f = 4310; f < 5000; f += 6)
+    lines += "{\"f\": " + std::to_string(f) + ", \"down\": [0.0, -0.1]}\n{\"f\": " + std::to_string(f + 2) +
+             ", \"up\": [0.0, -0.1]}\n";
+  write_file(input, lines);
+  const RunResult r = run({"--headless", "--frames", "6000", "--input", input, "--ad-network", ads, "--trace", trace,
+                           "--dump", "6000:" + dump},
+                          app::Game{scene::install, scene::build});
+  ASSERT_EQ(r.status, 0) << r.err;
+  long shown = -1, closed = -1, chosen = -1, reloads = 0;
+  std::istringstream in(read_file(trace));
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto j = eng::Json::parse(line);
+    const long f = j["f"].get<long>();
+    if (j["ev"] == "scene" && f > 1) ++reloads;
+    if (f < 4300) continue;
+    if (j["ev"] == "ad" && j["kind"] == "interstitial" && j["op"] == "show" && shown < 0) shown = f;
+    if (j["ev"] == "ad" && j["kind"] == "interstitial" && j.value("event", "") == "closed" && closed < 0) closed = f;
+    if (j["ev"] == "trigger" && j["object"].get<std::string>().rfind("Meny/", 0) == 0 && chosen < 0 && shown > 0)
+      chosen = f;
+    if (j["ev"] == "log" && j["level"] == "error") ADD_FAILURE() << line;
+  }
+  ASSERT_EQ(reloads, 1);
+  ASSERT_GT(shown, 4300) << "the interstitial showed as the menu reopened";
+  ASSERT_GT(closed, shown);
+  ASSERT_GT(chosen, 0) << "a press chose a monster in the end";
+  EXPECT_GE(chosen, closed) << "no press under the interstitial reached the menu";
+  const auto d = eng::Json::parse(read_file(dump));
+  const float halfH = d["camera"]["half_height"].get<float>();
+  const float halfW = halfH * static_cast<float>(d["screen"][0].get<int>()) / static_cast<float>(d["screen"][1].get<int>());
+  int buttons = 0;
+  for (const auto& o : d["objects"]) {
+    if (o["path"] != "Game/ButtonHome" && o["path"] != "Game/ButtonPhoto") continue;
+    ++buttons;
+    EXPECT_TRUE(o["visible"].get<bool>()) << o["path"];
+    EXPECT_LT(std::abs(o["pos"][0].get<float>()), halfW) << o["path"] << " in view";
+    EXPECT_LT(std::abs(o["pos"][1].get<float>()), halfH) << o["path"] << " in view";
+  }
+  EXPECT_EQ(buttons, 2);
 }
 
 }  // namespace
