@@ -236,3 +236,46 @@ TEST(Overlays, PressesWhileTheMenuReopensUnderAnInterstitialWaitForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the grown-ups' question is open no press reaches the game: not the
+// monster under its keys, not the door button. Once it is closed they do.
+TEST(Overlays, TheGrownUpsQuestionTakesEveryPressWhileOpen) {
+  const auto dir = scratch_dir();
+  const std::string input = (dir / "in.jsonl").string(), trace = (dir / "t.jsonl").string();
+  write_file(input,
+             "{\"f\": 200, \"tap\": \"Meny/Buttons/ButtonRate\"}\n"  // opens the question
+             "{\"f\": 240, \"tap\": \"Meny/BG/Players/Player_Pampkin\"}\n"
+             "{\"f\": 260, \"tap\": \"Meny/Buttons/ButtonQuit\"}\n"
+             "{\"f\": 280, \"tap\": \"Meny/Arrows/ArrowForward\"}\n"
+             "{\"f\": 300, \"key\": \"back\"}\n"  // closes it
+             "{\"f\": 330, \"tap\": \"Meny/Arrows/ArrowForward\"}\n");
+  const RunResult r = run({"--headless", "--frames", "400", "--input", input, "--trace", trace, "--ad-network",
+                           std::string(FRIZZLE_SOURCE_DIR) + "/tools/gallery/no-ads.json", "--dump",
+                           "250:" + (dir / "d.json").string()},
+                          app::Game{scene::install, scene::build});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto d = eng::Json::parse(read_file((dir / "d.json").string()));
+  ASSERT_EQ(d["overlays"].size(), 1u);
+  EXPECT_EQ(d["overlays"][0]["kind"], "gate");
+  int menuTriggersWhileOpen = 0, menuTriggersAfter = 0, quitDialogs = 0, asks = 0;
+  std::istringstream in(read_file(trace));
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto j = eng::Json::parse(line);
+    const long f = j["f"].get<long>();
+    if (j["ev"] == "gate" && j["op"] == "ask") ++asks;
+    if (j["ev"] == "native" && j.value("method", "") == "AppTryQuit") ++quitDialogs;
+    if (j["ev"] == "trigger" && j["object"].get<std::string>().rfind("Meny/", 0) == 0) {
+      if (f > 205 && f < 300) ++menuTriggersWhileOpen;
+      if (f > 330) ++menuTriggersAfter;
+    }
+  }
+  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(menuTriggersWhileOpen, 0) << "the monster and the arrows heard nothing";
+  EXPECT_EQ(quitDialogs, 0) << "the door button heard nothing";
+  EXPECT_GT(menuTriggersAfter, 0) << "the arrow works once the question is closed";
+}
+
+}  // namespace

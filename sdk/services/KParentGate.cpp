@@ -91,6 +91,7 @@ void KParentGate::Ask(std::function<void()> _onPassed) {
   if (m_open) return;
   m_onPassed = std::move(_onPassed);
   m_open = true;
+  publish();
   m_tryAgain = false;
   if (waiting()) {
     // Asking again does not shorten the wait: the clock shows what is left.
@@ -105,8 +106,19 @@ void KParentGate::Ask(std::function<void()> _onPassed) {
   new_question();
 }
 
+void KParentGate::publish() {
+  // While the question is open it takes every press: nothing under it acts.
+  eng::World& w = world();
+  if (m_open)
+    w.show_overlay(this, eng::OverlayKind::Gate,
+                   eng::ScreenRect{0.0f, 0.0f, static_cast<float>(w.screen_width()), static_cast<float>(w.screen_height())});
+  else
+    w.hide_overlay(this);
+}
+
 void KParentGate::finish(bool _passed, const char* _how) {
   m_open = false;
+  publish();
   m_typedCount = 0;
   m_typed[0] = '\0';
   m_tryAgain = false;

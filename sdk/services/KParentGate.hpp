@@ -67,6 +67,8 @@ class KParentGate : public eng::Component {
   static bool Request(std::string_view _answer);
 
  private:
+  // Tells the world whether the question is over the game (modal).
+  void publish();
   void draw_clock();
   void new_question();
   void finish(bool _passed, const char* _how);
