@@ -230,9 +230,13 @@ TEST(InputGate, TheMonsterChosenIsTheMonsterSeated) {
 // A menu button's press holds input while it squeezes; a monster pressed
 // meanwhile is ignored, the next press chooses it once.
 TEST(InputGate, AButtonPressDoesNotReopenInputUnderAChoice) {
+  // The star's squeeze holds input; then its question opens and takes every
+  // press until the back key closes it.
   Replay r(R"({"f": 200, "tap": "Meny/Buttons/ButtonRate"})"
            "\n"
            R"({"f": 205, "tap": "Player_Pampkin"})"
+           "\n"
+           R"({"f": 228, "key": "back"})"
            "\n"
            R"({"f": 235, "tap": "Player_Pampkin"})",
            1);
