@@ -229,7 +229,9 @@ TEST(ServicesGate, TheQuestionIsAskedInTheDevicesLanguage) {
 // Its own keys, pressed with the pointer on a headless picture of it: the
 // sum typed digit by digit (with a slip erased), then the tick.
 TEST(ServicesGate, ItsKeysTypeTheAnswer) {
-  for (auto [w, h] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720}, std::pair{720, 1280}}) {
+  for (const auto& shape : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1680, 720}, std::pair{720, 1280}}) {
+    // Plain names, so that the lambdas below can take them.
+    const int w = shape.first, h = shape.second;
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     Gate g(1.0f / 60.0f, 1, 10, w, h);
     eng::Renderer renderer(w, h);
