@@ -2,7 +2,8 @@
 # Regenerates the README's screenshots in docs/ from headless runs of the
 # game with fixed seeds and the input files in tools/gallery/inputs/.
 # Same build, same pictures, byte for byte. The test ad network answers
-# nothing (no-ads.json), so no test ad covers the game.
+# nothing (no-ads.json), so no test ad covers the game, except in the shots
+# of the banner (test-ads.json: the defaults, every load filled).
 #
 #   tools/gallery/gallery.sh            build build/ and write every shot
 #   tools/gallery/gallery.sh menu       only the shots whose names are given
@@ -107,6 +108,11 @@ SHOTS=(
   "styling/forms-vampi-curls    1170 4 forms-vampi.jsonl            --size 640x360"
   "styling/forms-vampi-waves    1360 4 forms-vampi.jsonl            --size 640x360"
   "styling/grow-vampi-after     980  4 grow-vampi.jsonl             --size 640x360"
+  # With the default test ads (test-ads.json): the salon laid out above the
+  # banner at 4:3, 16:9 and 21:9, after the interstitial that opens it.
+  "ads/salon-banner-4x3   1000 1 salon.jsonl --size 1024x768 --ad-network tools/gallery/test-ads.json"
+  "ads/salon-banner-16x9  1000 1 salon.jsonl --size 1280x720 --ad-network tools/gallery/test-ads.json"
+  "ads/salon-banner-21x9  1000 1 salon.jsonl --size 1680x720 --ad-network tools/gallery/test-ads.json"
 )
 
 cmake -S . -B "$build" >/dev/null
@@ -118,7 +124,9 @@ wanted=" $* "
 for line in "${SHOTS[@]}"; do
   read -r name frame seed input extra <<<"$line"
   if [ $# -gt 0 ] && [[ "$wanted" != *" $name "* ]]; then continue; fi
-  args=(--headless --frames "$frame" --seed "$seed" --shot "$frame:$out/$name.png" --ad-network tools/gallery/no-ads.json)
+  args=(--headless --frames "$frame" --seed "$seed" --shot "$frame:$out/$name.png")
+  # No test ad covers the game unless the shot names an ad network file.
+  if [[ "${extra:-}" != *--ad-network* ]]; then args+=(--ad-network tools/gallery/no-ads.json); fi
   if [ "$input" != "-" ]; then args+=(--input "$inputs/$input"); fi
   # shellcheck disable=SC2206
   if [ -n "${extra:-}" ]; then args+=($extra); fi
