@@ -25,24 +25,23 @@ report() {
 }
 
 inc='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]'
-for ((i = 0; i < ${#layers[@]}; ++i)); do
-  dir="$root/${layers[i]}"
-  [[ -d "$dir" ]] || continue
-  above=("${layers[@]:i+1}")
-  ((${#above[@]})) || continue
-  report "$dir" "${layers[i]}" "$inc($(IFS='|'; echo "${above[*]}"))/" \
-    "layers run platform <- sdk <- game <- scene <- app" \
-    's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([a-z]+)\/.*/\1/'
-done
-for ((i = 0; i < ${#wings[@]}; ++i)); do
-  dir="$root/platform/${wings[i]}"
-  [[ -d "$dir" ]] || continue
-  above=("${wings[@]:i+1}")
-  ((${#above[@]})) || continue
-  report "$dir" "platform/${wings[i]}" "${inc}platform/($(IFS='|'; echo "${above[*]}"))/" \
-    "wings run base <- core <- physics <- draw <- sound <- native <- ads <- window" \
-    's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<](platform\/[a-z]+)\/.*/\1/'
-done
+# check PREFIX ORDER NAME...: each folder PREFIX/NAME may include none of
+# the folders named after it.
+check() {
+  local prefix="$1" order="$2"
+  shift 2
+  local names=("$@") i
+  for ((i = 0; i < ${#names[@]}; ++i)); do
+    local dir="$root/$prefix${names[i]}"
+    [[ -d "$dir" ]] || continue
+    local above=("${names[@]:i+1}")
+    ((${#above[@]})) || continue
+    report "$dir" "$prefix${names[i]}" "$inc$prefix($(IFS='|'; echo "${above[*]}"))/" "$order" \
+      "s/^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](${prefix//\//\\/}[a-z]+)\/.*/\1/"
+  done
+}
+check "" "layers run platform <- sdk <- game <- scene <- app" "${layers[@]}"
+check "platform/" "wings run base <- core <- physics <- draw <- sound <- native <- ads <- window" "${wings[@]}"
 # A source straight in platform/ belongs to no wing.
 while IFS= read -r loose; do
   echo "${loose#"$root"/}: every engine source lives in a wing (platform/<wing>/)"
