@@ -6,18 +6,11 @@
 #include "game/frame/C_Variable.hpp"
 #include "game/frame/C_Saund.hpp"
 #include "game/hair/C_BubleController.hpp"
-#include "game/hair/C_Combo.hpp"
 #include "game/hair/C_HairColor.hpp"
-#include "game/hair/C_HairExtensions.hpp"
-#include "game/hair/C_Hairdryer.hpp"
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/hair/C_Particle.hpp"
 #include "game/hair/C_Plaice.hpp"
-#include "game/hair/C_Scissors.hpp"
-#include "game/hair/C_Shampoo.hpp"
-#include "game/hair/C_Shower.hpp"
-#include "game/hair/C_Towel.hpp"
 #include "game/hair/Instruments.hpp"
 #include "platform/draw/Emitter.hpp"
 #include "platform/draw/SpriteView.hpp"
@@ -112,26 +105,11 @@ TEST(InstrumentPanel, ClickIdsByInstrumentId) {
   for (const auto& e : expect) EXPECT_EQ(C_InstrumentController::f_ClickId(e[0]), e[1]) << e[0];
 }
 
-// The component a kind of tool is built with, and the form or colour it was
-// given (0 for a kind that has none).
-bool has_tool(const eng::GameObject& o, E_Tool kind, int& variant) {
-  variant = 0;
-  switch (kind) {
-    case E_Tool::Shampoo: return o.get<C_Shampoo>() != nullptr;
-    case E_Tool::Shower: return o.get<C_Shower>() != nullptr;
-    case E_Tool::Towel: return o.get<C_Towel>() != nullptr;
-    case E_Tool::Combo: return o.get<C_Combo>() != nullptr;
-    case E_Tool::Hairdryer: return o.get<C_Hairdryer>() != nullptr;
-    case E_Tool::Scissors: return o.get<C_Scissors>() != nullptr;
-    case E_Tool::HairExtensions: return o.get<C_HairExtensions>() != nullptr;
-    case E_Tool::Plaice:
-      if (const C_Plaice* p = o.get<C_Plaice>()) variant = p->m_idPlase;
-      return o.get<C_Plaice>() != nullptr;
-    case E_Tool::HairColor:
-      if (const C_HairColor* c = o.get<C_HairColor>()) variant = c->m_idColor;
-      return o.get<C_HairColor>() != nullptr;
-  }
-  return false;
+// The component of that class on `o`, if any.
+const eng::Component* component_named(const eng::GameObject& o, const std::string& type) {
+  for (const auto& c : o.components())
+    if (c->type_name() == type) return c.get();
+  return nullptr;
 }
 
 TEST(InstrumentTable, EveryRowIsBuiltAsItsRowSays) {
@@ -143,9 +121,13 @@ TEST(InstrumentTable, EveryRowIsBuiltAsItsRowSays) {
     EXPECT_EQ(f_Instrument(id), &row);
     const eng::GameObject& tool = s.tool(id);
     EXPECT_EQ(tool.name(), row.m_name);
-    int variant = -1;
-    EXPECT_TRUE(has_tool(tool, row.m_tool, variant)) << row.m_name;
-    EXPECT_EQ(variant, row.m_variant) << row.m_name;
+    EXPECT_TRUE(component_named(tool, f_ToolComponent(row.m_tool))) << row.m_name;
+    if (const C_Plaice* form = tool.get<C_Plaice>()) {
+      EXPECT_EQ(form->m_idPlase, row.m_variant) << row.m_name;
+    }
+    if (const C_HairColor* spray = tool.get<C_HairColor>()) {
+      EXPECT_EQ(spray->m_idColor, row.m_variant) << row.m_name;
+    }
     EXPECT_EQ(f_InstrumentOf(row.m_tool, row.m_variant), &row) << row.m_name;
     // The icon: on its row's slot, in its row's art; its click is the row's.
     C_InstrumentButton& icon = s.icon(id);

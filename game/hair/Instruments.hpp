@@ -7,22 +7,39 @@
 // is its row's place in the table (the icon's m_idInstrumet, the index of its
 // tool object in C_InstrumentController::mg_instrument).
 //
-// A new instrument is a row here; a new kind of tool is also an E_Tool, its
-// component, and its builder (the scene builds a tool by its E_Tool).
+// A new instrument of a kind there is is a row here; a new kind of tool is
+// also an E_Tool with its component's name below, the component, and its
+// builder (the scene builds a tool by its E_Tool).
 
 // The kind of tool an instrument is: its component, and which builder of the
 // scene makes its object.
 enum class E_Tool : std::uint8_t {
-  Shampoo,         // C_Shampoo
-  Shower,          // C_Shower
-  Towel,           // C_Towel
-  Combo,           // C_Combo
-  Hairdryer,       // C_Hairdryer
-  Scissors,        // C_Scissors
-  Plaice,          // C_Plaice: one per hair form (m_idPlase)
-  HairExtensions,  // C_HairExtensions
-  HairColor,       // C_HairColor: one per hair colour (m_idColor)
+  Shampoo,
+  Shower,
+  Towel,
+  Combo,
+  Hairdryer,
+  Scissors,
+  Plaice,     // one per hair form (the component's m_idPlase)
+  HairExtensions,
+  HairColor,  // one per hair colour (the component's m_idColor)
 };
+
+// The class of a kind's component, as its type_name() spells it.
+constexpr const char* f_ToolComponent(E_Tool _tool) {
+  switch (_tool) {
+    case E_Tool::Shampoo: return "C_Shampoo";
+    case E_Tool::Shower: return "C_Shower";
+    case E_Tool::Towel: return "C_Towel";
+    case E_Tool::Combo: return "C_Combo";
+    case E_Tool::Hairdryer: return "C_Hairdryer";
+    case E_Tool::Scissors: return "C_Scissors";
+    case E_Tool::Plaice: return "C_Plaice";
+    case E_Tool::HairExtensions: return "C_HairExtensions";
+    case E_Tool::HairColor: return "C_HairColor";
+  }
+  return "";
+}
 
 // How a tool's picture sits at the finger: its pivot's offset from the
 // pointer (world units, in the frame of the node the tool moves to the
