@@ -1,3 +1,13 @@
+// Sections, in order; each opens at its "// --- name ---" line:
+//   helpers: the current network, colours, badge and text
+//   the network: config, trace and clients
+//   requests: load, show, hide and destroy
+//   signals: delivery, closing and clicks
+//   scripted actions and counts
+//   overlays and the frame
+//   drawing the test ads
+//   fields
+
 #include "platform/ads/LocalAdNetwork.hpp"
 
 #include <algorithm>
@@ -13,6 +23,8 @@
 #include "platform/core/World.hpp"
 
 namespace eng::ads {
+
+// --- helpers: the current network, colours, badge and text ---
 
 namespace {
 
@@ -51,6 +63,8 @@ void centred_text(ImDrawList* dl, float cx, float y, float size, ImU32 colour, c
 }
 
 }  // namespace
+
+// --- the network: config, trace and clients ---
 
 const char* signal_name(AdSignal s) {
   switch (s) {
@@ -128,6 +142,8 @@ std::shared_ptr<AdClient> LocalAdNetwork::find(const AdClient* key) const {
     if (m_clientKeys[i] == key) return m_clients[i].lock();
   return nullptr;
 }
+
+// --- requests: load, show, hide and destroy ---
 
 void LocalAdNetwork::queue(AdClient& client, AdSignal signal, double due, std::string message) {
   m_pending.push_back(Pending{++m_seq, due, client.weak_from_this(), &client, signal, std::move(message)});
@@ -248,6 +264,8 @@ void LocalAdNetwork::open_next() {
   }
 }
 
+// --- signals: delivery, closing and clicks ---
+
 void LocalAdNetwork::deliver(AdClient& c, AdSignal signal, const std::string& message) {
   const PublishOnExit publish{*this};
   const double now = world().play_time();
@@ -316,6 +334,8 @@ void LocalAdNetwork::click(AdClient& c) {
   }
 }
 
+// --- scripted actions and counts ---
+
 bool LocalAdNetwork::script(std::string_view action) {
   if (action == "close" || action == "watch") {
     if (!m_showing) {
@@ -364,6 +384,8 @@ int LocalAdNetwork::most_live_per_unit(AdKind kind) const {
   }
   return most;
 }
+
+// --- overlays and the frame ---
 
 void LocalAdNetwork::publish_overlays() {
   World* w = World::current();
@@ -457,6 +479,8 @@ void LocalAdNetwork::Update() {
     schedule_answer(*c, now);
   }
 }
+
+// --- drawing the test ads ---
 
 void LocalAdNetwork::OnGui() {
   const ImGuiIO& io = ImGui::GetIO();
@@ -566,6 +590,8 @@ void LocalAdNetwork::OnGui() {
   }
   ImGui::PopStyleVar(3);
 }
+
+// --- fields ---
 
 void LocalAdNetwork::Describe(Fields& f) {
   std::int32_t pendingCount = static_cast<std::int32_t>(m_pending.size());

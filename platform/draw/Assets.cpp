@@ -1,3 +1,12 @@
+// Sections, in order; each opens at its "// --- name ---" line:
+//   recolouring and the view box
+//   the store, its folder and its resolution
+//   pages: sizing, placing and packing
+//   draw time: drawn pages and idle pages
+//   rasters: prepare, warm and make ahead
+//   usage and the white block
+//   sprites by name: loading and variants
+
 #include "platform/draw/Assets.hpp"
 
 #include <SDL.h>
@@ -21,6 +30,8 @@
 #include "platform/core/World.hpp"
 
 namespace eng {
+
+// --- recolouring and the view box ---
 
 namespace {
 
@@ -67,6 +78,8 @@ bool Assets::parse_view_box(const std::string& text, float box[4]) {
 void Assets::recolour(std::string& text, const std::vector<Recolour>& recolours) {
   for (const auto& [from, to] : recolours) replace_all_nocase(text, from, to);
 }
+
+// --- the store, its folder and its resolution ---
 
 Assets& Assets::instance() {
   static Assets a;
@@ -147,6 +160,8 @@ void Assets::set_raster_ceiling(int side) {
   m_rasterCeiling = ceiling;
   if (max_raster_side() != before) forget_rasters();
 }
+
+// --- pages: sizing, placing and packing ---
 
 namespace {
 // Transparent gap round every picture on a page, the page's edges included:
@@ -366,6 +381,8 @@ bool Assets::refit(const std::vector<Sprite*>& kept) {
   return true;
 }
 
+// --- draw time: drawn pages and idle pages ---
+
 void Assets::begin_draw(double playTime) {
   // A clock that went back (a new world) starts the pages' ages afresh.
   if (playTime < m_drawTime) {
@@ -413,6 +430,8 @@ void Assets::drop_idle_pages() {
   }
   m_pages.erase(std::remove_if(m_pages.begin(), m_pages.end(), idle), m_pages.end());
 }
+
+// --- rasters: prepare, warm and make ahead ---
 
 void Assets::prepare(const std::vector<Sprite*>& sprites) {
   // After a refit even a single picture is placed here, on a page cut to it.
@@ -549,6 +568,8 @@ void Assets::drop_ahead() {
   m_ahead.clear();
 }
 
+// --- usage and the white block ---
+
 Assets::Usage Assets::usage() const {
   Usage u;
   u.pages = m_pages.size();
@@ -582,6 +603,8 @@ Texture2D* Assets::white(PixelRect& rect) {
   rect = PixelRect{m_white.x + 1, m_white.y + 1, 2, 2};  // the middle, away from the edge
   return m_whitePage;
 }
+
+// --- sprites by name: loading and variants ---
 
 void Assets::load_svg(const std::string& path, std::string& text, float viewBox[4]) const {
   std::ifstream in(path, std::ios::binary);

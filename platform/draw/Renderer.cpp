@@ -1,3 +1,9 @@
+// Sections, in order; each opens at its "// --- name ---" line:
+//   renderers: making, finding and the GUI
+//   the frame: size, draw, present and pictures
+//   the scene's art: gathering and batching
+//   a camera's view: culling and drawing
+
 #include "platform/draw/Renderer.hpp"
 
 #include <SDL.h>
@@ -21,6 +27,8 @@
 #include "platform/core/World.hpp"
 
 namespace eng {
+
+// --- renderers: making, finding and the GUI ---
 
 namespace {
 // Live renderers, oldest first; the last one is current.
@@ -151,6 +159,8 @@ void Renderer::step_gui(World& world) {
   sync_size(world);
   gui().frame(world, m_width, m_height, false);
 }
+
+// --- the frame: size, draw, present and pictures ---
 
 void Renderer::sync_size(World& world) {
   if (m_window) {
@@ -311,7 +321,7 @@ void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int
   }
 }
 
-// ---------------------------------------------------------------------------
+// --- the scene's art: gathering and batching ---
 
 bool Renderer::drawn(const Component& c, Kind& kind) {
   const GameObject& o = c.gameObject();
@@ -395,6 +405,8 @@ void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
   }
   for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(base + k);
 }
+
+// --- a camera's view: culling and drawing ---
 
 bool Renderer::in_view(const Sprite& s, const Mat4& matrix, int width, int height) const {
   const Vec2 size = s.size(), pivot = s.pivot();

@@ -1,3 +1,11 @@
+// Sections, in order; each opens at its "// --- name ---" line:
+//   helpers
+//   the world's physics and the frame
+//   registration
+//   placement
+//   the step
+//   queries and the pointer
+
 #include "platform/physics/Physics2D.hpp"
 
 #include <box2d/b2_collision.h>
@@ -17,6 +25,8 @@
 #include "platform/core/World.hpp"
 
 namespace eng {
+
+// --- helpers ---
 
 namespace {
 
@@ -50,6 +60,8 @@ const b2Transform kIdentity = [] {
 }();
 
 }  // namespace
+
+// --- the world's physics and the frame ---
 
 struct Physics2D::Gather {
   const std::vector<Leaf>& leaves;
@@ -95,8 +107,7 @@ void Physics2D::simulate(float dt) {
   m_world.set_frame_time(frameTime);
 }
 
-// ---------------------------------------------------------------------------
-// Registration.
+// --- registration ---
 
 void Physics2D::add(Collider2D& c) {
   c.m_physics = this;
@@ -171,8 +182,7 @@ void Physics2D::warn_non_finite(const GameObject& object) {
   log_warning("Collider on '" + object.path() + "' has a position or scale that is not finite; physics ignores it");
 }
 
-// ---------------------------------------------------------------------------
-// Placement.
+// --- placement ---
 
 void Physics2D::set_live(Collider2D& c, bool live) {
   if (c.m_live == live) return;
@@ -333,8 +343,7 @@ bool Physics2D::build(Collider2D& c, const Mat4& m) {
   return false;
 }
 
-// ---------------------------------------------------------------------------
-// The step.
+// --- the step ---
 
 inline bool Physics2D::touching(const Collider2D& a, std::size_t i, const Collider2D& b, std::size_t j) {
   return b2TestOverlap(&a.shape(i), 0, &b.shape(j), 0, kIdentity, kIdentity);
@@ -471,8 +480,7 @@ bool Physics2D::overlapping(const Collider2D& a, const Collider2D& b) const {
   return false;
 }
 
-// ---------------------------------------------------------------------------
-// Queries and the pointer.
+// --- queries and the pointer ---
 
 Collider2D* Physics2D::pick(Vec2 point, bool needHandler, std::string_view tag) {
   if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
