@@ -275,3 +275,30 @@ TEST(ServicesGate, ItsKeysTypeTheAnswer) {
     EXPECT_FALSE(g.gate->open());
   }
 }
+
+// Open, it is a modal overlay over the whole screen, so no press reaches the
+// game under it; closed, it is gone.
+TEST(ServicesGate, OpenItIsAModalOverlayOverTheWholeScreen) {
+  Gate g(1.0f / 60.0f, 1, 10, 960, 720);
+  const auto gates = [&] {
+    int n = 0;
+    for (const eng::Overlay& o : g.world.overlays()) {
+      if (o.kind != eng::OverlayKind::Gate) continue;
+      ++n;
+      EXPECT_TRUE(o.modal());
+      EXPECT_EQ(o.rect.w, 960.0f);
+      EXPECT_EQ(o.rect.h, 720.0f);
+    }
+    return n;
+  };
+  EXPECT_EQ(gates(), 0);
+  g.ask();
+  EXPECT_EQ(gates(), 1);
+  EXPECT_TRUE(g.world.modal_overlay());
+  for (int i = 0; i < KParentGate::kWrongBeforeWait; ++i) g.gate->Answer(g.gate->sum() + 1);
+  g.frames(2);
+  EXPECT_EQ(gates(), 1);  // the clock too
+  g.gate->Dismiss();
+  EXPECT_EQ(gates(), 0);
+  EXPECT_FALSE(g.world.modal_overlay());
+}

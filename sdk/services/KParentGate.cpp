@@ -176,6 +176,7 @@ void KParentGate::type_key(int _key) {
 }
 
 void KParentGate::Update() {
+  publish();  // follows a screen that changes size
   if (!m_open) {
     m_request.clear();
     if (m_waitUntil >= 0.0 && !waiting()) {
