@@ -62,6 +62,8 @@ eng::AppConfig RunOptions::app_config() const {
     c.realClock = !headless;
   }
   if (language) c.language = *language;
+  c.adsTestMode = !liveAds;
+  c.adsOff = adsOff;
   c.adNetwork = adNetworkJson;
   if (!photos.empty())
     c.photoFolder = photos;
@@ -116,6 +118,8 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   cli.add_option("--photos", o.photos,
                  "keep each photo as a PNG in DIR (a window run keeps them in <pictures>/Frizzle unless "
                  "FRIZZLE_KEEP_PHOTOS=off; a headless run only with this option)");
+  cli.add_flag("--live-ads", o.liveAds, "the services leave test mode: the authored ad units, from high to low price");
+  cli.add_flag("--ads-off", o.adsOff, "a parent's switch: no banner and no interstitial (rewarded video stays)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -172,6 +176,26 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
     o.inspector = Inspector::ReadOnly;
   else if (!inspectorVar.empty() && inspectorVar != "0")
     return fail("FRIZZLE_INSPECTOR: expected 1, edit or 0, got '" + std::string(inspectorVar) + "'");
+  // A window run (a player's) also takes the device's settings: a
+  // variable, or else a file in the user's config folder.
+  if (!o.headless) {
+    struct Setting {
+      const char* variable;
+      const char* file;
+      bool& on;
+    };
+    for (const Setting& s : {Setting{"FRIZZLE_LIVE_ADS", "live-ads", o.liveAds}, Setting{"FRIZZLE_ADS_OFF", "ads-off", o.adsOff}}) {
+      if (s.on) continue;  // the option has said so
+      const auto text = eng::UserSetting::read(s.variable, s.file);
+      if (!text) continue;
+      if (*text == "1") {
+        s.on = true;
+      } else if (*text != "0") {
+        return fail(std::string(s.variable) + " (or " + eng::UserSetting::file_path(s.file) + "): expected 1 or 0, got '" +
+                    *text + "'");
+      }
+    }
+  }
   if (*langOpt) {
     if (lang < 0) return fail("--lang: must be a language number from 0");
     o.language = lang;

@@ -43,6 +43,13 @@ struct RunOptions {
   // keeps them in the pictures folder (unless the keep-photos setting says
   // no) and a headless run keeps none.
   std::string photos;
+  // The ads' device settings: --live-ads takes the services out of test
+  // mode (the authored ad units, high to low); --ads-off is a parent's
+  // switch (no banner, no interstitial). A window run also reads them from
+  // FRIZZLE_LIVE_ADS / FRIZZLE_ADS_OFF or the files "live-ads" / "ads-off"
+  // in the user's config folder ("1" or "0").
+  bool liveAds = false;
+  bool adsOff = false;
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

@@ -2,6 +2,7 @@
 // frame runs, and the input file's "ad" lines act on the ad on screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/ads/MobileAds.hpp"
 #include "runner_fixture.hpp"
 #include "scene/Scene0.hpp"
+#include "sdk/services/KSupport.hpp"
 
 using namespace runner_test;
 
@@ -126,4 +128,169 @@ TEST(RunnerAds, AVisitMakesTheSdkOnceAndAFadeWaitsForTheInterstitial) {
   EXPECT_EQ(scenes, 2);
   ASSERT_GT(shown, 200);
   EXPECT_EQ(closed - shown, 300);  // 5 s at 60 frames a second, the fade held at full cover
+}
+
+namespace {
+
+// "kind op unit" of every ad line of a trace that loads or shows.
+std::vector<std::string> ad_ops(const std::string& trace, const std::string& kind) {
+  std::vector<std::string> out;
+  std::istringstream in(trace);
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto j = eng::Json::parse(line);
+    if (j["ev"] != "ad" || j["kind"] != kind) continue;
+    if (j["op"] == "event") {
+      out.push_back(j["event"].get<std::string>() + " " + j["unit"].get<std::string>());
+    } else if (j["op"] != "hide") {
+      out.push_back(j["op"].get<std::string>() + " " + j["unit"].get<std::string>());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+// Test mode is the default: the network's sample units (the medium and high
+// ones empty). --live-ads runs the authored units, high, medium, then low,
+// and the ad network's file answers them by price level.
+TEST(RunnerAds, TestModeByDefaultAndLiveAdsRunTheAuthoredChainByLevel) {
+  const auto dir = scratch_dir();
+  write_file(dir / "net.json", R"({"banner": {"high": {"answer": "No Fill"}, "medium": {"answer": "No Fill"},
+                                    "default": {"refresh": 0}},
+                                   "interstitial": {"high": {"answer": "Network Error"}}})");
+  struct Case {
+    std::vector<std::string> options;
+    std::vector<std::string> banner, interstitial;
+    std::string app;
+  };
+  const std::string sample = "ca-app-pub-3940256099942544/";
+  const Case cases[] = {
+      {{},
+       {"load ", "failed ", "load ", "failed ", "load " + sample + "6300978111", "loaded " + sample + "6300978111",
+        "show " + sample + "6300978111"},
+       {"load ", "failed ", "load ", "failed ", "load " + sample + "1033173712", "loaded " + sample + "1033173712"},
+       "ca-app-pub-3940256099942544~3347511713"},
+      {{"--live-ads"},
+       {"load frizzle-banner-high", "failed frizzle-banner-high", "load frizzle-banner-medium",
+        "failed frizzle-banner-medium", "load frizzle-banner-low", "loaded frizzle-banner-low",
+        "show frizzle-banner-low"},
+       {"load frizzle-inter-high", "failed frizzle-inter-high", "load frizzle-inter-medium",
+        "loaded frizzle-inter-medium"},
+       "frizzle-admob-app"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "default" : c.options[0]);
+    const std::string trace = (dir / "trace.jsonl").string();
+    std::vector<std::string> args{"--headless", "--frames", "300", "--ad-network", (dir / "net.json").string(),
+                                  "--trace", trace};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const RunResult r = run(args, app::Game{scene::install, scene::build});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = read_file(trace);
+    EXPECT_EQ(ad_ops(text, "banner"), c.banner);
+    EXPECT_EQ(ad_ops(text, "interstitial"), c.interstitial);
+    EXPECT_NE(text.find("\"op\":\"initialize\",\"unit\":\"" + c.app + "\""), std::string::npos);
+  }
+}
+
+// A parent's --ads-off: a whole visit with no banner shown and no
+// interstitial (the fade goes straight on), the game's picture the whole
+// screen; rewarded video still loads for whoever offers it.
+TEST(RunnerAds, AdsOffShowsNoBannerNoInterstitialAndTheGameHasTheWholeScreen) {
+  const auto dir = scratch_dir();
+  struct Result {
+    std::vector<std::string> banner, interstitial, rewarded;
+    eng::Json dump;
+    int interShows = 0;
+  };
+  auto visit = [&](bool off) {
+    Result out;
+    const std::string trace = (dir / "trace.jsonl").string();
+    const std::string dump = (dir / "d.json").string();
+    std::vector<std::string> args{"--headless", "--frames", "700", "--input",
+                                  std::string(FRIZZLE_SOURCE_DIR) + "/tests/inputs/sdk-visit.jsonl", "--trace", trace,
+                                  "--dump", "700:" + dump};
+    if (off) args.push_back("--ads-off");
+    const RunResult r = run(args, app::Game{scene::install, scene::build});
+    KSupport::m_isDisableAds = false;  // the switch is the process's; the next run starts with ads on
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string text = read_file(trace);
+    out.banner = ad_ops(text, "banner");
+    out.interstitial = ad_ops(text, "interstitial");
+    out.rewarded = ad_ops(text, "rewarded");
+    out.dump = eng::Json::parse(read_file(dump));
+    for (std::size_t at = text.find("\"InterShow\""); at != std::string::npos; at = text.find("\"InterShow\"", at + 1))
+      ++out.interShows;
+    return out;
+  };
+  const auto shows = [](const std::vector<std::string>& ops) {
+    return std::count_if(ops.begin(), ops.end(), [](const std::string& s) { return s.rfind("show ", 0) == 0; });
+  };
+  const Result on = visit(false);
+  const Result off = visit(true);
+  // With ads on, the same visit shows the banner and an interstitial.
+  EXPECT_GT(shows(on.banner), 0);
+  EXPECT_GT(shows(on.interstitial), 0);
+  EXPECT_FALSE(on.dump["overlays"].empty());
+  EXPECT_EQ(shows(off.banner), 0);
+  EXPECT_EQ(shows(off.interstitial), 0);
+  EXPECT_EQ(off.interShows, 0);
+  EXPECT_TRUE(off.dump["overlays"].empty());
+  EXPECT_EQ(off.dump["camera"]["viewport"], eng::Json::parse("[0, 0, 1280, 720]"));
+  EXPECT_NE(std::find(off.rewarded.begin(), off.rewarded.end(), "loaded " + std::string("ca-app-pub-3940256099942544/5224354917")),
+            off.rewarded.end());
+  // The visit itself went on: the monster sits in the salon.
+  bool seated = false;
+  for (const auto& o : off.dump["objects"])
+    if (o["path"] == "Game" && o["visible"] == true) seated = true;
+  EXPECT_TRUE(seated);
+}
+
+// A window run takes the device's settings from its variables; a headless
+// run only from its options, so that it repeats anywhere.
+TEST(RunnerOptions, TheAdsSettingsComeFromOptionsAndAWindowsVariables) {
+  struct Case {
+    bool headless;
+    const char* liveVar;
+    const char* offVar;
+    std::vector<const char*> args;
+    bool live, off;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {false, nullptr, nullptr, {}, false, false, 0},
+      {true, nullptr, nullptr, {"--live-ads", "--ads-off"}, true, true, 0},
+      {false, "1", "1", {}, true, true, 0},
+      {false, "0", "0", {"--ads-off"}, false, true, 0},
+      {true, "1", "1", {}, false, false, 0},
+      {false, nullptr, "maybe", {}, false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(&c - cases));
+    const auto set = [](const char* name, const char* value) {
+      if (value)
+        ::setenv(name, value, 1);
+      else
+        ::unsetenv(name);
+    };
+    set("FRIZZLE_LIVE_ADS", c.liveVar);
+    set("FRIZZLE_ADS_OFF", c.offVar);
+    std::vector<const char*> argv{"frizzle"};
+    if (c.headless) argv.insert(argv.end(), {"--headless", "--frames", "1"});
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::ostringstream out, err;
+    const app::ParseResult p = app::parse_options(static_cast<int>(argv.size()), argv.data(), out, err);
+    set("FRIZZLE_LIVE_ADS", nullptr);
+    set("FRIZZLE_ADS_OFF", nullptr);
+    EXPECT_EQ(p.exitCode, c.exitCode) << err.str();
+    if (c.exitCode != 0) {
+      EXPECT_NE(err.str().find("FRIZZLE_ADS_OFF"), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(p.options);
+    const eng::AppConfig config = p.options->app_config();
+    EXPECT_EQ(config.adsTestMode, !c.live);
+    EXPECT_EQ(config.adsOff, c.off);
+  }
 }

@@ -115,6 +115,10 @@ void LocalAdNetwork::set_config(AdNetworkConfig config) {
   m_scriptUsed.clear();
 }
 
+void LocalAdNetwork::name_level(const std::string& unit, const char* level) {
+  if (!unit.empty()) m_config.unitLevels.try_emplace(unit, level);
+}
+
 void LocalAdNetwork::trace(const AdClient& c, const char* op, const char* event, const std::string* message) {
   if (!has_report_sink()) return;
   Json j{{"kind", kind_name(c.m_kind)}, {"op", op}, {"unit", c.m_unit}};

@@ -37,6 +37,9 @@ class LocalAdNetwork : public Component {
   static LocalAdNetwork& ensure();
 
   void set_config(AdNetworkConfig config);
+  // Names the price level ("high", "medium", "low") of a unit the
+  // configuration does not name itself.
+  void name_level(const std::string& unit, const char* level);
   const AdNetworkConfig& config() const { return m_config; }
 
   // --- what the ad objects ask -------------------------------------------

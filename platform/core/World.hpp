@@ -38,6 +38,11 @@ struct AppConfig {
   // How the local ad network answers: the JSON text of its file (empty: every
   // load fills after a second). See platform/ads/AdNetworkConfig.hpp.
   std::string adNetwork;
+  // The ads' settings on this device: test mode (the ad network's sample
+  // units) unless a developer takes the app out of it, and ads switched off
+  // by a parent (banners and interstitials go; rewarded video stays).
+  bool adsTestMode = true;
+  bool adsOff = false;
   std::string bundleId = "com.frizzle.salon";
   std::string platform = "desktop";
 };

@@ -1,5 +1,6 @@
 // The SDK's object templates, copied into the running scene when the game
 // first starts its services.
+#include "platform/ads/LocalAdNetwork.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/World.hpp"
 #include "scene/SceneParts.hpp"
@@ -17,7 +18,9 @@ namespace {
 eng::GameObject& build_mediation_core(eng::World& w) {
   eng::GameObject& o = w.create("_KiroSDKOnlyAdmob");
   auto& core = o.add<KiroSDKOnlyAdmob::KiroSDKOnlyAdmob>();
-  core.m_isTest = true;
+  // Test mode (the network's sample units) unless the device is set to run
+  // the authored units.
+  core.m_isTest = w.config().adsTestMode;
   core.m_forChildrenUnder13YearsOld = true;  // a children's game
   core.m_isUseBanners = true;
   core.m_isUseInters = true;
@@ -36,6 +39,14 @@ eng::GameObject& build_mediation_core(eng::World& w) {
   ids.m_interMedium = "frizzle-inter-medium";
   ids.m_interHigh = "frizzle-inter-high";
   ids.m_rewardLow = "frizzle-reward";
+  // The desktop's ad network knows each authored unit's price level, as the
+  // network's own console does, so its answers can be set by level.
+  eng::ads::LocalAdNetwork& network = eng::ads::LocalAdNetwork::ensure();
+  for (const auto& [unit, level] : {std::pair{&ids.m_bannerHigh, "high"}, std::pair{&ids.m_bannerMedium, "medium"},
+                                    std::pair{&ids.m_bannerLow, "low"}, std::pair{&ids.m_interHigh, "high"},
+                                    std::pair{&ids.m_interMedium, "medium"}, std::pair{&ids.m_interLow, "low"},
+                                    std::pair{&ids.m_rewardLow, "low"}})
+    network.name_level(*unit, level);
   return o;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/World.hpp"
 #include "sdk/mediation/KiroSDKOnlyAdmob.hpp"
 #include "sdk/services/KParentGate.hpp"
+#include "sdk/services/KSupport.hpp"
 
 KiroManager* KiroManager::getInstance() {
   if (KiroManager* m = mc_this.get()) return m;
@@ -31,6 +32,10 @@ KiroManager* KiroManager::getInstance() {
     if (self && mc_this.get() == self) self->OnAppTryQuit(_answer);
   });
   eng::log_warning("Create " + sdk->name() + " ...");
+  // Ads switched off on this device (by a parent) take the ads-off path of
+  // a purchase at once: no banner shows and no interstitial; rewarded video
+  // is still offered.
+  if (w.config().adsOff) KSupport::OnInitPurchagesAds(true);
   return nullptr;
 }
 
