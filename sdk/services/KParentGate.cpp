@@ -273,14 +273,19 @@ void KParentGate::OnGui() {
     draw_clock();  // in the question's place
   } else {
     // Left: the question in words, the answer's three places, how to answer.
-    const float left = at.x + 44.0f * u, colW = 500.0f * u;
+    const float left = at.x + 44.0f * u, colW = 500.0f * u, slotsTop = at.y + 318.0f * u;
     float y = at.y + 112.0f * u;
     if (m_tryAgain) dl->AddText(ImGui::GetFont(), 27.0f * u, ImVec2(left, y), coral(), t.tryAgain, nullptr, colW);
     y += 44.0f * u;
-    dl->AddText(ImGui::GetFont(), 38.0f * u, ImVec2(left, y), plum(), m_text, nullptr, colW);
+    // Long words (some languages' numbers are long) get smaller letters
+    // rather than running into the answer's places.
+    float letters = 38.0f * u;
+    const float textRoom = slotsTop - y - 12.0f * u;
+    for (int i = 0; i < 4 && ImGui::GetFont()->CalcTextSizeA(letters, FLT_MAX, colW, m_text).y > textRoom; ++i) letters *= 0.88f;
+    dl->AddText(ImGui::GetFont(), letters, ImVec2(left, y), plum(), m_text, nullptr, colW);
     const float slotW = 96.0f * u, slotH = 108.0f * u, slotGap = 20.0f * u;
     const float slotsX = left + 0.5f * (colW - 3.0f * slotW - 2.0f * slotGap);
-    const float slotsY = at.y + 318.0f * u;
+    const float slotsY = slotsTop;
     for (int i = 0; i < 3; ++i) {
       const ImVec2 a(slotsX + static_cast<float>(i) * (slotW + slotGap), slotsY);
       const ImVec2 b(a.x + slotW, a.y + slotH);
