@@ -1,9 +1,17 @@
 #include "platform/native/UserSetting.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+
+#include "platform/base/Report.hpp"
 
 namespace eng {
 
@@ -68,11 +76,40 @@ std::optional<std::string> UserSetting::read(const char* envName, const char* fi
   }
   const std::string path = file_path(fileName);
   if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string t = trimmed(s.str());
+  // As ssh treats a private key: a file that others may read, or that is
+  // not this user's own regular file, is refused, and the line says how to
+  // put it right. Non-blocking, so a pipe planted there cannot hold us up.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::string refused;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refused = "Settings: ignored " + path + ": it is not a regular file";
+  } else if (st.st_uid != ::geteuid()) {
+    refused = "Settings: ignored " + path + ": it belongs to another user; it must be yours (chown)";
+  } else if ((st.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    refused = "Settings: ignored " + path + ": its permissions " + mode +
+              " let others read it; run chmod 600 '" + path + "'";
+  } else if (st.st_size > kMaxFileBytes) {
+    refused = "Settings: ignored " + path + ": larger than " + std::to_string(kMaxFileBytes) + " bytes";
+  }
+  if (!refused.empty()) {
+    ::close(fd);
+    log_warning(refused);
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || text.size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(kMaxFileBytes)) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  std::string t = trimmed(text);
   if (t.empty()) return std::nullopt;
   return t;
 }

@@ -3,7 +3,10 @@
 // access token): taken from an environment variable, else from a file in
 // the user's config folder ($XDG_CONFIG_HOME/frizzle/, when XDG_CONFIG_HOME
 // is absolute, else ~/.config/frizzle/). Surrounding white space is
-// dropped. Nothing here logs the value.
+// dropped. Nothing here logs the value. The file must be the user's own
+// regular file readable by nobody else (mode 0600 or 0400, as ssh wants of
+// a key) and at most kMaxFileBytes; another is refused with one warning
+// that says how to put it right.
 #include <optional>
 #include <string>
 
@@ -22,6 +25,7 @@ class UserSetting {
   // (~/.config/user-dirs.dirs), else ~/Pictures. Empty when there is no
   // home to put it in.
   static std::string pictures_folder();
+  static constexpr long kMaxFileBytes = 64 * 1024;
 };
 
 }  // namespace eng
