@@ -43,6 +43,10 @@ struct RunOptions {
   // keeps them in the pictures folder (unless the keep-photos setting says
   // no) and a headless run keeps none.
   std::string photos;
+  // --analytics FILE: where analytics events are appended besides the
+  // trace. Empty: a window run uses the player's own log, a headless run
+  // writes none.
+  std::string analytics;
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

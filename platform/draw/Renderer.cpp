@@ -14,6 +14,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/base/ReplacingFile.hpp"
 #include "platform/draw/Assets.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/draw/Emitter.hpp"
@@ -257,8 +258,7 @@ void Renderer::present() {
 void Renderer::save_png(World& world, const std::string& path) {
   if (headless()) {
     draw(world);
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0)
-      throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    write_png(m_surface, path);
     return;
   }
   // A window: draw the same frame into an offscreen target and read it back.
@@ -277,9 +277,30 @@ void Renderer::save_png(World& world, const std::string& path) {
   SDL_SetRenderTarget(m_sdl, nullptr);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), m_width, m_height, 32, m_width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
-  const int rc = s ? IMG_SavePNG(s, path.c_str()) : -1;
-  if (s) SDL_FreeSurface(s);
-  if (rc != 0) throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+  if (!s) throw std::runtime_error(path + ": cannot write the picture (" + SDL_GetError() + ")");
+  try {
+    write_png(s, path);
+  } catch (...) {
+    SDL_FreeSurface(s);
+    throw;
+  }
+  SDL_FreeSurface(s);
+}
+
+void Renderer::write_png(SDL_Surface* surface, const std::string& path) {
+  // Through a new file renamed into place: a full disk leaves no picture
+  // cut short, and the failure is seen (the encoder ignores a failed close).
+  ReplacingFile file;
+  std::string error;
+  if (!file.open(path, "the picture", error)) throw std::runtime_error(error);
+  SDL_RWops* rw = SDL_RWFromFP(file.stream(), SDL_FALSE);
+  const int rc = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
+  if (rc != 0) {
+    const std::string why = IMG_GetError();
+    file.discard();
+    throw std::runtime_error(path + ": cannot write the picture (" + why + ")");
+  }
+  if (!file.commit(error)) throw std::runtime_error(error);
 }
 
 void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {
