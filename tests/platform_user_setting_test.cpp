@@ -33,7 +33,7 @@ TEST_F(UserSettingTest, AFileOnlyItsOwnerCanReadIsRead) {
     SCOPED_TRACE(mode);
     write("  tok-123\n", mode);
     sdk_test::Events ev;
-    EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::optional<std::string>("tok-123"));
+    EXPECT_EQ(UserSetting::read_secret("FRIZZLE_TEST_SETTING", "test-token"), std::optional<std::string>("tok-123"));
     EXPECT_TRUE(ev.logs("warning").empty());
     fs::remove(m_file);
   }
@@ -44,7 +44,7 @@ TEST_F(UserSettingTest, AFileOthersCanReadIsRefusedWithOneLineSayingHowToFixIt) 
     SCOPED_TRACE(mode);
     write("tok-123\n", mode);
     sdk_test::Events ev;
-    EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
+    EXPECT_EQ(UserSetting::read_secret("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
     const auto warnings = ev.logs("warning");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(m_file.string()), std::string::npos) << warnings[0];
@@ -54,7 +54,7 @@ TEST_F(UserSettingTest, AFileOthersCanReadIsRefusedWithOneLineSayingHowToFixIt) 
   }
   // The variable still wins, whatever the file.
   sdk_test::ScopedEnv var("FRIZZLE_TEST_SETTING", std::string("from-env"));
-  EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::optional<std::string>("from-env"));
+  EXPECT_EQ(UserSetting::read_secret("FRIZZLE_TEST_SETTING", "test-token"), std::optional<std::string>("from-env"));
 }
 
 TEST_F(UserSettingTest, WhatIsNotARegularFileOfModestSizeIsRefused) {
@@ -62,14 +62,21 @@ TEST_F(UserSettingTest, WhatIsNotARegularFileOfModestSizeIsRefused) {
   ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);  // nobody writes it: a read would wait
   {
     sdk_test::Events ev;
-    EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
+    EXPECT_EQ(UserSetting::read_secret("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
     EXPECT_EQ(ev.logs("warning").size(), 1u);
   }
   fs::remove(m_file);
   write(std::string(static_cast<std::size_t>(UserSetting::kMaxFileBytes) + 1, 'x'), 0600);
   sdk_test::Events ev;
-  EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
+  EXPECT_EQ(UserSetting::read_secret("FRIZZLE_TEST_SETTING", "test-token"), std::nullopt);
   EXPECT_EQ(ev.logs("warning").size(), 1u);
+}
+
+TEST_F(UserSettingTest, ASettingThatIsNoSecretMayBeReadableByOthers) {
+  write("off\n", 0644);
+  sdk_test::Events ev;
+  EXPECT_EQ(UserSetting::read("FRIZZLE_TEST_SETTING", "test-token"), std::optional<std::string>("off"));
+  EXPECT_TRUE(ev.logs("warning").empty());
 }
 
 }  // namespace

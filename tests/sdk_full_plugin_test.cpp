@@ -375,6 +375,20 @@ TEST_F(FullPlugin, TheTokenComesFromTheConfigFileWhenTheVariableIsUnset) {
   EXPECT_EQ(eng::as_string(fake.initArgs.at(3), "token"), "file-token-123");
 }
 
+TEST_F(FullPlugin, ATokenFileOthersCanReadIsRefusedAndNoTokenSent) {
+  sdk_test::ScopedEnv noVar(KManager::kTokenVariable, std::nullopt);
+  std::filesystem::create_directories(home.path() / "frizzle");
+  std::ofstream(home.path() / "frizzle" / "rodezar-token") << "file-token-123\n";
+  std::filesystem::permissions(home.path() / "frizzle" / "rodezar-token", std::filesystem::perms(0644));
+  Events ev;
+  make_manager().Init([](int) {});
+  EXPECT_EQ(eng::as_string(fake.initArgs.at(3), "token"), "");
+  const auto warnings = ev.logs("warning");
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_NE(warnings[0].find("chmod 600"), std::string::npos) << warnings[0];
+  for (const std::string& w : warnings) EXPECT_EQ(w.find("file-token-123"), std::string::npos);
+}
+
 TEST_F(FullPlugin, WithNoTokenSetInitWarnsAndSendsAnEmptyOne) {
   sdk_test::ScopedEnv noVar(KManager::kTokenVariable, std::nullopt);
   Events ev;

@@ -14,7 +14,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/base/ReplacingFile.hpp"
 #include "platform/draw/Assets.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/draw/Emitter.hpp"
@@ -288,19 +287,8 @@ void Renderer::save_png(World& world, const std::string& path) {
 }
 
 void Renderer::write_png(SDL_Surface* surface, const std::string& path) {
-  // Through a new file renamed into place: a full disk leaves no picture
-  // cut short, and the failure is seen (the encoder ignores a failed close).
-  ReplacingFile file;
   std::string error;
-  if (!file.open(path, "the picture", error)) throw std::runtime_error(error);
-  SDL_RWops* rw = SDL_RWFromFP(file.stream(), SDL_FALSE);
-  const int rc = rw ? IMG_SavePNG_RW(surface, rw, 1) : -1;
-  if (rc != 0) {
-    const std::string why = IMG_GetError();
-    file.discard();
-    throw std::runtime_error(path + ": cannot write the picture (" + why + ")");
-  }
-  if (!file.commit(error)) throw std::runtime_error(error);
+  if (!Texture2D::write_png(surface, path, error)) throw std::runtime_error(error);
 }
 
 void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {
