@@ -200,7 +200,7 @@ bool read_answer(const json& j, InputScript::Answer& out) {
 // "parse error at line 1, column 3: ..." keeps only the column on, "number
 // overflow parsing '1e400'" stays whole.
 std::string parse_reason(const json::exception& e) {
-  std::string w = e.what();
+  std::string w = eng::printable(e.what());
   if (const auto col = w.find("column "); col != std::string::npos) {
     w = w.substr(col);
   } else if (const auto tag = w.find("] "); w.rfind("[json.exception.", 0) == 0 && tag != std::string::npos) {

@@ -111,6 +111,9 @@ TEST(RunnerBadInput, TextsFromAFileAreQuotedInTheOneLineThatNamesThem) {
       {"--input", "{\"f\": 1, \"tap\": \"x\", \"evil\\n\\u001b]0;title\\u0007\": 2}",
        "unknown key \"evil\\n\\u001b]0;title\\u0007\""},
       {"--input", "{\"f\": 3, \"tap\": \"caf\\u00e9\\u202e\"}", "tap on \"caf\\u00e9\\u202e\": no object has that name"},
+      // Not JSON: the parser's own account of what it read stays printable.
+      {"--input", "{\"f\": 1, \"a\u202e\x1b[2J", "not JSON ("},
+      {"--ad-network", "{\"a\u202e\x1b[2J", "not JSON ("},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -132,7 +132,7 @@ std::optional<AdNetworkConfig> AdNetworkConfig::parse(const std::string& text, s
     try {
       j = json::parse(text);
     } catch (const json::exception& e) {
-      throw Bad{std::string("not JSON (") + e.what() + ")"};
+      throw Bad{"not JSON (" + eng::printable(e.what()) + ")"};
     }
     if (!j.is_object()) throw Bad{"expected a JSON object"};
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -21,5 +21,9 @@ FileRead read_file_text(const std::string& path, std::size_t limit, std::string&
 // everything outside ASCII escaped (bytes that are not UTF-8 as U+FFFD), so
 // a message holding it stays one line of plain characters.
 std::string json_quoted(std::string_view text);
+// `text` with every byte outside printable ASCII written as \xNN: for a
+// reader's own message that may hold a piece of the file (a JSON parser's
+// "last read" token).
+std::string printable(std::string_view text);
 
 }  // namespace eng
