@@ -309,6 +309,31 @@ TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithThree) {
   EXPECT_EQ(PointerLog::updates, 2);  // the run stops at the failed output
 }
 
+TEST(RunnerOutput, AnOutputNamedThroughALinkReplacesTheLinkAndLeavesItsTargetAlone) {
+  namespace fs = std::filesystem;
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const fs::path target = dir / "someone-elses.txt";
+  write_file(target, "kept as it is");
+  for (const char* name : {"d.json", "t.jsonl"}) fs::create_symlink(target, dir / name);
+  fs::create_symlink(dir / "nowhere.txt", dir / "p.png");  // a link to nothing yet
+  const RunResult r = run({"--headless", "--frames", "3", "--dump", "2:" + (dir / "d.json").string(), "--trace",
+                           (dir / "t.jsonl").string(), "--shot", "3:" + (dir / "p.png").string()},
+                          fixture_game());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file(target), "kept as it is");
+  EXPECT_FALSE(fs::exists(dir / "nowhere.txt"));
+  for (const char* name : {"d.json", "t.jsonl", "p.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir / name)));
+    EXPECT_GT(fs::file_size(dir / name), 0u);
+  }
+  // Nothing else was left beside them.
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 4u);
+}
+
 TEST(RunnerTrace, ATraceThatCannotBeWrittenExitsWithThree) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
   reset_fixture();
