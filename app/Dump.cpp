@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/base/ReplacingFile.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/core/GameObject.hpp"
@@ -177,17 +178,7 @@ Json dump_scene(const eng::World& world) {
 
 bool write_dump(const eng::World& world, const std::string& path, std::string& error) {
   const std::string text = dump_scene(world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    error = path + ": cannot write the dump (" + std::strerror(errno) + ")";
-    return false;
-  }
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  if (std::fclose(f) != 0 || !ok) {
-    error = path + ": cannot write the dump";
-    return false;
-  }
-  return true;
+  return eng::ReplacingFile::write_all(path, text, "the dump", error);
 }
 
 }  // namespace app

@@ -17,8 +17,6 @@ namespace app {
 eng::Json dump_scene(const eng::World& world);
 eng::Json dump_object(const eng::GameObject& object);
 
-// Writes the dump (indented, one line end at the end). False and `error`
-// set when the file cannot be written.
 // A 32-bit value as the double whose shortest decimal form is the float's
 // (0.1f reads 0.1), so dumps repeat byte for byte; vectors and colours as arrays.
 double json_number(float v);
@@ -26,6 +24,9 @@ eng::Json json_array(const eng::Vec2& v);
 eng::Json json_array(const eng::Vec3& v);
 eng::Json json_array(const eng::Color& v);
 
+// Writes the dump (indented, one line end at the end) through a new file
+// renamed over `path`. False, `error` set and nothing left when the file
+// cannot be written.
 bool write_dump(const eng::World& world, const std::string& path, std::string& error);
 
 }  // namespace app

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FileText.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/physics/Collider2D.hpp"
 #include "platform/core/GameObject.hpp"
@@ -43,7 +45,7 @@ struct Bad {
 
 // A text from the file as a JSON string, quoted and escaped, so that a
 // message about it stays on one line.
-std::string json_text(const std::string& text) { return json(text).dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string json_text(const std::string& text) { return eng::json_quoted(text); }
 
 // Frames past this cannot be written exactly as JSON numbers; keeping below
 // it also keeps a drag's last frame from wrapping around.
@@ -198,7 +200,7 @@ bool read_answer(const json& j, InputScript::Answer& out) {
 // "parse error at line 1, column 3: ..." keeps only the column on, "number
 // overflow parsing '1e400'" stays whole.
 std::string parse_reason(const json::exception& e) {
-  std::string w = e.what();
+  std::string w = eng::printable(e.what());
   if (const auto col = w.find("column "); col != std::string::npos) {
     w = w.substr(col);
   } else if (const auto tag = w.find("] "); w.rfind("[json.exception.", 0) == 0 && tag != std::string::npos) {
@@ -218,12 +220,18 @@ std::uint64_t InputScript::Action::last_frame() const {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    error = path + ": cannot read the input file";
-    return false;
+  std::string text, why;
+  switch (eng::read_file_text(path, eng::kMaxInputBytes, text, why)) {
+    case eng::FileRead::Ok: break;
+    case eng::FileRead::TooBig: error = why; return false;
+    case eng::FileRead::CannotOpen: error = path + ": cannot read the input file"; return false;
+    case eng::FileRead::ReadFailed:
+      // Named at the line the read stopped in.
+      error = path + ":" + std::to_string(std::count(text.begin(), text.end(), '\n') + 1) +
+              ": cannot read the input file (a read error)";
+      return false;
   }
+  std::istringstream in(std::move(text));
   return parse(in, path, error);
 }
 

@@ -107,6 +107,8 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   cli.add_option("--scene", o.scene, "what to run: \"game\" (default) or \"sdk-panel\", the SDK's test panel")
       ->check(CLI::IsMember({"game", "sdk-panel"}));
   cli.add_option("--ad-network", o.adNetwork, "how the local ad network answers: a JSON file (default: fill after 1 s)");
+  cli.add_option("--analytics", o.analytics,
+                 "append analytics events to FILE (default: a window run to the player's own log, a headless run to none)");
   auto* langOpt = cli.add_option("--lang", lang, "the system language number (headless default 10, English)");
   cli.add_option("--log-level", o.logLevel,
                  "log lines printed on standard error when there is no trace: info, warning, error (default) or none")

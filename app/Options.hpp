@@ -50,6 +50,10 @@ struct RunOptions {
   // in the user's config folder ("1" or "0").
   bool liveAds = false;
   bool adsOff = false;
+  // --analytics FILE: where analytics events are appended besides the
+  // trace. Empty: a window run uses the player's own log, a headless run
+  // writes none.
+  std::string analytics;
 
   // The device and run settings the world is made with. A headless run
   // takes fixed defaults so that it repeats; a window run reads the wall

@@ -22,6 +22,7 @@
 #include "platform/draw/Gui.hpp"
 #include "platform/sound/Audio.hpp"
 #include "platform/window/GuiInspector.hpp"
+#include "platform/native/Analytics.hpp"
 #include "platform/native/DesktopNative.hpp"
 #include "platform/native/NativeDialogs.hpp"
 #include "platform/native/UrlOpener.hpp"
@@ -102,14 +103,11 @@ int Runner::prepare_input() {
 int Runner::prepare_ad_network() {
   if (m_options.adNetwork.empty()) return 0;
   std::string error;
-  if (!eng::ads::AdNetworkConfig::load(m_options.adNetwork, error)) {
+  // Read once: what was checked is what the run uses.
+  if (!eng::ads::AdNetworkConfig::load(m_options.adNetwork, error, &m_options.adNetworkJson)) {
     m_err << error << "\n";
     return 2;
   }
-  std::ifstream in(m_options.adNetwork, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  m_options.adNetworkJson = text.str();
   return 0;
 }
 
@@ -126,10 +124,18 @@ int Runner::run() {
       std::string error;
       if (!m_trace.open(m_options.trace, error)) {
         m_err << error << "\n";
-        return 1;
+        return kExitOutputFailed;
       }
     }
     int status = 0;
+    // A headless run writes an analytics log only when given one, never the
+    // player's own; a window run writes the player's unless given another.
+    struct AnalyticsLog {
+      explicit AnalyticsLog(const RunOptions& o) {
+        if (o.headless || !o.analytics.empty()) eng::Analytics::log_to(o.analytics);
+      }
+      ~AnalyticsLog() { eng::Analytics::log_to_data_folder(); }
+    } analyticsLog{m_options};
     // The native side of this machine: our own support dialogs and quit.
     eng::DesktopNative::install();
     eng::NativeDialogs::instance().reset();
@@ -144,7 +150,7 @@ int Runner::run() {
     }
     if (!m_trace.close() && status == 0) {
       m_err << m_trace.failure() << "\n";
-      status = 1;
+      status = kExitOutputFailed;
     }
     return status;
   } catch (const eng::AssetError& e) {
@@ -209,7 +215,7 @@ int Runner::run_headless(eng::World& world) {
   for (std::uint64_t f = 1; f <= frames; ++f) {
     step_frame(world, f, dt);
     if (!picture_due(f)) m_pictures->step_gui(world);
-    if (!write_outputs(world, f, nullptr)) return 1;
+    if (!write_outputs(world, f, nullptr)) return kExitOutputFailed;
     if (world.quit_requested()) break;
   }
   return 0;
@@ -333,7 +339,7 @@ int Runner::run_window(eng::World& world) {
     }
     m_trace.flush();
     if (!write_outputs(world, f, &renderer)) {
-      status = 1;
+      status = kExitOutputFailed;
       break;
     }
     if (world.quit_requested()) break;

@@ -25,6 +25,10 @@ struct Game {
   std::function<void(eng::World&, int index)> build;
 };
 
+// The exit status of a run whose output (picture, dump, trace) could not be
+// written.
+constexpr int kExitOutputFailed = 3;
+
 class Runner {
  public:
   // Problems go to `err`, one line each.
@@ -34,9 +38,10 @@ class Runner {
   Runner& operator=(const Runner&) = delete;
 
   // The exit status: 0 when the frames ran out, the window was closed or the
-  // game quit; 1 when the window cannot open, an asset is missing or broken,
-  // or an output file cannot be written; 2 for a bad input file (before any
-  // frame runs).
+  // game quit; 1 when the window cannot open or an asset is missing or
+  // broken; 2 for a bad input file (before any frame runs);
+  // kExitOutputFailed (3) when a picture, dump or the trace cannot be
+  // written (nothing of that file is left).
   int run();
 
  private:

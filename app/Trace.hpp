@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/base/ReplacingFile.hpp"
 #include "platform/base/Report.hpp"
 
 namespace app {
@@ -16,6 +17,8 @@ class Trace {
   Trace& operator=(const Trace&) = delete;
 
   // Opens `path` ("-" for standard output) and installs the report sink.
+  // A file is written under a new name beside it and renamed into place at
+  // close(); when any of it could not be written nothing is left.
   // False and `error` set when the file cannot be written.
   bool open(const std::string& path, std::string& error);
   // Removes the sink and closes the file. False when some of the trace
@@ -35,9 +38,10 @@ class Trace {
   void write(const eng::Json& event);
 
   std::FILE* m_file = nullptr;
-  bool m_ownsFile = false;
+  eng::ReplacingFile m_out;  // the file, unless standard output
   std::string m_name;  // the file, or "standard output"
   int m_errno = 0;     // the first write error
+  std::string m_commitError;  // why the file could not be put in place
   eng::ReportSink m_previous;
 };
 

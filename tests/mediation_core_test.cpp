@@ -201,7 +201,7 @@ TEST(MediationCore, StoreAndSiteLinks) {
   sdk.core->MoreGames();
   EXPECT_EQ(sdk.urls(), (std::vector<std::string>{"market://details?id=com.frizzle.salon",
                                                   "https://frizzle.example/game/com.frizzle.salon",
-                                                  "market://search?q=pub:Frizzle Studio"}));
+                                                  "market://search?q=pub:Frizzle%20Studio"}));
 }
 
 TEST(MediationCore, GuardedCallsDropErrorsAndAFailingShowCountsAsNotShown) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <sys/stat.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,3 +121,75 @@ TEST(AnalyticsPath, WithNoDataFolderEventsStillReachTheTrace) {
 }
 
 }  // namespace
+
+TEST_F(AnalyticsTest, ALogThatIsALinkOrNotAFileIsRefusedOnceAndEventsStillReachTheTrace) {
+  const fs::path log = m_dir.path() / "frizzle" / "analytics.jsonl";
+  fs::create_directories(log.parent_path());
+  const fs::path target = m_dir.path() / "someone-elses.txt";
+  std::ofstream(target) << "kept as it is\n";
+  struct Plant {
+    const char* what;
+    void (*make)(const fs::path& log, const fs::path& target);
+  };
+  const Plant plants[] = {
+      {"a link to a file", [](const fs::path& l, const fs::path& t) { fs::create_symlink(t, l); }},
+      {"a link to nowhere", [](const fs::path& l, const fs::path& t) { fs::create_symlink(t.string() + ".new", l); }},
+      {"a pipe", [](const fs::path& l, const fs::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0); }},
+  };
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.what);
+    Analytics::close_log();
+    fs::remove(log);
+    p.make(log, target);
+    sdk_test::Events ev;
+    Analytics::LogEvent("one");
+    Analytics::LogEvent("two");
+    EXPECT_EQ(ev.of("analytics").size(), 2u);
+    std::size_t warnings = 0;
+    for (const Json& l : ev.of("log"))
+      if (l["level"] == "warning" && l["text"].get<std::string>().find(log.string()) != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1u);
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "kept as it is\n");
+    EXPECT_FALSE(fs::exists(target.string() + ".new"));
+  }
+  fs::remove(log);
+}
+
+TEST_F(AnalyticsTest, TheLogIsMovedAsideAtItsBoundKeepingOneOlderFile) {
+  const fs::path log = m_dir.path() / "frizzle" / "analytics.jsonl";
+  Analytics::set_log_limit(1000);
+  for (int i = 0; i < 60; ++i) Analytics::LogEvent("event", "n", std::int32_t{i});
+  Analytics::close_log();
+  Analytics::set_log_limit(Analytics::kLogLimit);
+  ASSERT_TRUE(fs::exists(log));
+  ASSERT_TRUE(fs::exists(log.string() + ".1"));
+  EXPECT_FALSE(fs::exists(log.string() + ".2"));
+  EXPECT_LE(fs::file_size(log), 1000u);
+  EXPECT_LE(fs::file_size(log.string() + ".1"), 1000u);
+  // Whole lines in both, the newest last, nothing lost between them.
+  const auto older = read_lines(log.string() + ".1"), newer = read_lines(log);
+  ASSERT_FALSE(older.empty());
+  ASSERT_FALSE(newer.empty());
+  EXPECT_EQ(newer.back()["params"][0]["value"], 59);
+  EXPECT_EQ(older.back()["params"][0]["value"].get<int>() + 1, newer.front()["params"][0]["value"].get<int>());
+}
+
+TEST_F(AnalyticsTest, ALogNamedByTheRunnerOrNoneAtAll) {
+  const fs::path own = m_dir.path() / "frizzle" / "analytics.jsonl";
+  const fs::path chosen = m_dir.path() / "chosen.jsonl";
+  Analytics::log_to(chosen.string());
+  EXPECT_EQ(Analytics::log_path(), chosen.string());
+  Analytics::LogEvent("here");
+  Analytics::log_to("");
+  EXPECT_EQ(Analytics::log_path(), "");
+  sdk_test::Events ev;
+  Analytics::LogEvent("nowhere");
+  EXPECT_EQ(ev.of("analytics").size(), 1u);
+  EXPECT_TRUE(ev.of("log").empty());  // no file asked for is not a problem
+  Analytics::log_to_data_folder();
+  EXPECT_EQ(Analytics::log_path(), own.string());
+  ASSERT_EQ(read_lines(chosen).size(), 1u);
+  EXPECT_EQ(read_lines(chosen)[0]["name"], "here");
+  EXPECT_FALSE(fs::exists(own));
+}

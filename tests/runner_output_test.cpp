@@ -266,20 +266,28 @@ TEST(RunnerAssets, AMissingOrBrokenClipOfTheGameExitsWithOneNamingTheFile) {
   std::string err;
   ASSERT_EQ(run_game(err), 0) << err;
 
+  enum class How { Remove, Text, CutShort };
   struct Spoil {
     const char* clip;
-    bool remove;  // else overwrite with text
+    How how;
     const char* reason;
   };
-  const Spoil spoils[] = {{"Saund/BG", true, "no sound file "},
-                          {"Saund/UI/ButtonClick", true, "no sound file "},
-                          {"Saund/BG", false, "cannot decode "}};
+  const Spoil spoils[] = {{"Saund/BG", How::Remove, "no sound file "},
+                          {"Saund/UI/ButtonClick", How::Remove, "no sound file "},
+                          {"Saund/BG", How::Text, "cannot decode "},
+                          // Half its samples gone, its header unchanged.
+                          {"Saund/UI/ButtonClick", How::CutShort, "cannot decode "},
+                          {"Saund/BG", How::CutShort, "cannot decode "}};
   for (const Spoil& sp : spoils) {
     SCOPED_TRACE(sp.clip);
     const fs::path file = assets / (std::string(sp.clip) + ".wav");
     const fs::path keep = dir / "kept.wav";
     fs::rename(file, keep);
-    if (!sp.remove) write_file(file, "not a sound");
+    if (sp.how == How::Text) write_file(file, "not a sound");
+    if (sp.how == How::CutShort) {
+      fs::copy_file(keep, file);
+      fs::resize_file(file, fs::file_size(keep) / 2);
+    }
     EXPECT_EQ(run_game(err), 1);
     err = without_log_lines(err);
     const std::string head = std::string(sp.clip) + ": " + sp.reason + file.string();
@@ -290,21 +298,47 @@ TEST(RunnerAssets, AMissingOrBrokenClipOfTheGameExitsWithOneNamingTheFile) {
   }
 }
 
-TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithOne) {
+TEST(RunnerDump, AnOutputThatCannotBeWrittenExitsWithThree) {
   reset_fixture();
   const auto dir = scratch_dir();
   const std::string bad = (dir / "no" / "such" / "dir" / "d.json").string();
   const RunResult r = run({"--headless", "--frames", "5", "--dump", "2:" + bad}, fixture_game());
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, app::kExitOutputFailed);
+  EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err.rfind(bad + ": ", 0), 0u) << r.err;
   EXPECT_EQ(PointerLog::updates, 2);  // the run stops at the failed output
 }
 
-TEST(RunnerTrace, ATraceThatCannotBeWrittenExitsWithOne) {
+TEST(RunnerOutput, AnOutputNamedThroughALinkReplacesTheLinkAndLeavesItsTargetAlone) {
+  namespace fs = std::filesystem;
+  reset_fixture();
+  const auto dir = scratch_dir();
+  const fs::path target = dir / "someone-elses.txt";
+  write_file(target, "kept as it is");
+  for (const char* name : {"d.json", "t.jsonl"}) fs::create_symlink(target, dir / name);
+  fs::create_symlink(dir / "nowhere.txt", dir / "p.png");  // a link to nothing yet
+  const RunResult r = run({"--headless", "--frames", "3", "--dump", "2:" + (dir / "d.json").string(), "--trace",
+                           (dir / "t.jsonl").string(), "--shot", "3:" + (dir / "p.png").string()},
+                          fixture_game());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(read_file(target), "kept as it is");
+  EXPECT_FALSE(fs::exists(dir / "nowhere.txt"));
+  for (const char* name : {"d.json", "t.jsonl", "p.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir / name)));
+    EXPECT_GT(fs::file_size(dir / name), 0u);
+  }
+  // Nothing else was left beside them.
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 4u);
+}
+
+TEST(RunnerTrace, ATraceThatCannotBeWrittenExitsWithThree) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
   reset_fixture();
   const RunResult r = run({"--headless", "--frames", "5", "--trace", "/dev/full"}, fixture_game());
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err.rfind("/dev/full: cannot write the trace (", 0), 0u) << r.err;
   EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
 }

@@ -285,7 +285,7 @@ TEST_F(FullPlugin, RequestsGoToTheNativeSdkByName) {
   for (const auto& u : ev.of("url")) urls.push_back(u["address"].get<std::string>());
   EXPECT_EQ(urls, (std::vector<std::string>{"market://details?id=com.frizzle.salon",
                                             "https://maker.example/game/com.frizzle.salon",
-                                            "market://search?q=pub:Frizzle Games"}));
+                                            "market://search?q=pub:Frizzle%20Games"}));
 }
 
 TEST(KPlatformColour, ChannelsTimes255TruncatedUpperCaseHexAlphaDropped) {
@@ -370,8 +370,23 @@ TEST_F(FullPlugin, TheTokenComesFromTheConfigFileWhenTheVariableIsUnset) {
   sdk_test::ScopedEnv noVar(KManager::kTokenVariable, std::nullopt);
   std::filesystem::create_directories(home.path() / "frizzle");
   std::ofstream(home.path() / "frizzle" / "rodezar-token") << "file-token-123\n";
+  std::filesystem::permissions(home.path() / "frizzle" / "rodezar-token", std::filesystem::perms(0600));
   make_manager().Init([](int) {});
   EXPECT_EQ(eng::as_string(fake.initArgs.at(3), "token"), "file-token-123");
+}
+
+TEST_F(FullPlugin, ATokenFileOthersCanReadIsRefusedAndNoTokenSent) {
+  sdk_test::ScopedEnv noVar(KManager::kTokenVariable, std::nullopt);
+  std::filesystem::create_directories(home.path() / "frizzle");
+  std::ofstream(home.path() / "frizzle" / "rodezar-token") << "file-token-123\n";
+  std::filesystem::permissions(home.path() / "frizzle" / "rodezar-token", std::filesystem::perms(0644));
+  Events ev;
+  make_manager().Init([](int) {});
+  EXPECT_EQ(eng::as_string(fake.initArgs.at(3), "token"), "");
+  const auto warnings = ev.logs("warning");
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_NE(warnings[0].find("chmod 600"), std::string::npos) << warnings[0];
+  for (const std::string& w : warnings) EXPECT_EQ(w.find("file-token-123"), std::string::npos);
 }
 
 TEST_F(FullPlugin, WithNoTokenSetInitWarnsAndSendsAnEmptyOne) {
@@ -431,6 +446,7 @@ TEST_F(FullPlugin, StoreAndSiteAddressesPerPlatform) {
   EXPECT_EQ(android.GetUrlRate(), "market://details?id=com.frizzle.salon");
   EXPECT_EQ(android.GetUrlSite("https://m.example"), "https://m.example/game/com.frizzle.salon");
   EXPECT_EQ(android.GetUrlMoreGames("Dev"), "market://search?q=pub:Dev");
+  EXPECT_EQ(android.GetUrlMoreGames("Frizzle & Co ü"), "market://search?q=pub:Frizzle%20%26%20Co%20%C3%BC");
   EXPECT_EQ(ios.GetStoreIdentifier(), "");
   ios.SetStoreIdentifier("123456");
   EXPECT_EQ(ios.GetUrlRate(), std::string(AdUnitsiOS::kStorePage) + "123456");

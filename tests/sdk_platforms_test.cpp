@@ -154,7 +154,7 @@ TEST(PlatformsTest, StoreAndSiteAddresses) {
   Platforms::MoreGames("Frizzle Games");
   const auto urls = ev.of("url");
   ASSERT_EQ(urls.size(), 1u);
-  EXPECT_EQ(urls[0]["address"], "market://search?q=pub:Frizzle Games");
+  EXPECT_EQ(urls[0]["address"], "market://search?q=pub:Frizzle%20Games");
 }
 
 }  // namespace

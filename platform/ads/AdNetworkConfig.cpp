@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/FileText.hpp"
+
 namespace eng::ads {
 
 namespace {
@@ -66,7 +68,7 @@ AdAnswer read_answer(const json& j, const std::string& where, AdAnswer a) {
     } else if (k == "close_wait") {
       a.closeWait = read_seconds(v, at, 3600.0f);
     } else {
-      throw Bad{"unknown key \"" + at + "\""};
+      throw Bad{"unknown key " + eng::json_quoted(at)};
     }
   }
   if (!haveMax) a.delayMax = a.delay;
@@ -86,9 +88,9 @@ void read_kind(const json& j, const std::string& where, AdKindConfig& k) {
     } else if (key == "units") {
       if (!it.value().is_object()) throw Bad{where + ".units must be an object of unit ids"};
       for (auto u = it.value().begin(); u != it.value().end(); ++u)
-        k.units[u.key()] = read_answer(u.value(), where + ".units[\"" + u.key() + "\"]", k.byDefault);
+        k.units[u.key()] = read_answer(u.value(), where + ".units[" + eng::json_quoted(u.key()) + "]", k.byDefault);
     } else {
-      throw Bad{"unknown key \"" + where + "." + key + "\""};
+      throw Bad{"unknown key " + eng::json_quoted(where + "." + key)};
     }
   }
 }
@@ -130,7 +132,7 @@ std::optional<AdNetworkConfig> AdNetworkConfig::parse(const std::string& text, s
     try {
       j = json::parse(text);
     } catch (const json::exception& e) {
-      throw Bad{std::string("not JSON (") + e.what() + ")"};
+      throw Bad{"not JSON (" + eng::printable(e.what()) + ")"};
     }
     if (!j.is_object()) throw Bad{"expected a JSON object"};
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -150,11 +152,11 @@ std::optional<AdNetworkConfig> AdNetworkConfig::parse(const std::string& text, s
         for (auto u = v.begin(); u != v.end(); ++u) {
           const json& l = u.value();
           if (!l.is_string() || (l != "low" && l != "medium" && l != "high"))
-            throw Bad{"levels[\"" + u.key() + "\"] must be \"low\", \"medium\" or \"high\""};
+            throw Bad{"levels[" + eng::json_quoted(u.key()) + "] must be \"low\", \"medium\" or \"high\""};
           c.unitLevels[u.key()] = l.get<std::string>();
         }
       } else {
-        throw Bad{"unknown key \"" + k + "\""};
+        throw Bad{"unknown key " + eng::json_quoted(k)};
       }
     }
   } catch (const Bad& b) {
@@ -164,17 +166,15 @@ std::optional<AdNetworkConfig> AdNetworkConfig::parse(const std::string& text, s
   return c;
 }
 
-std::optional<AdNetworkConfig> AdNetworkConfig::load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || std::filesystem::is_directory(path, ec)) {
-    error = path + ": cannot read the ad network file";
+std::optional<AdNetworkConfig> AdNetworkConfig::load(const std::string& path, std::string& error, std::string* textOut) {
+  std::string text, why;
+  if (const eng::FileRead r = eng::read_file_text(path, eng::kMaxInputBytes, text, why); r != eng::FileRead::Ok) {
+    error = r == eng::FileRead::TooBig ? why : path + ": cannot read the ad network file";
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto c = parse(text.str(), error);
+  auto c = parse(text, error);
   if (!c) error = path + ": " + error;
+  if (c && textOut) *textOut = std::move(text);
   return c;
 }
 

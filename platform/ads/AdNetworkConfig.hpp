@@ -74,8 +74,10 @@ struct AdNetworkConfig {
   // Parses the JSON text; on a problem returns nothing and sets `error` to
   // one line naming what is wrong.
   static std::optional<AdNetworkConfig> parse(const std::string& text, std::string& error);
-  // Reads and parses a file; `error` starts with the file's name.
-  static std::optional<AdNetworkConfig> load(const std::string& path, std::string& error);
+  // Reads and parses a file of at most kMaxInputBytes; `error` starts with
+  // the file's name, and texts from the file in it are quoted as JSON.
+  // `text` (when given) receives the file's text.
+  static std::optional<AdNetworkConfig> load(const std::string& path, std::string& error, std::string* text = nullptr);
 };
 
 }  // namespace eng::ads

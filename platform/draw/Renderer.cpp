@@ -257,8 +257,7 @@ void Renderer::present() {
 void Renderer::save_png(World& world, const std::string& path) {
   if (headless()) {
     draw(world);
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0)
-      throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    write_png(m_surface, path);
     return;
   }
   // A window: draw the same frame into an offscreen target and read it back.
@@ -277,9 +276,19 @@ void Renderer::save_png(World& world, const std::string& path) {
   SDL_SetRenderTarget(m_sdl, nullptr);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), m_width, m_height, 32, m_width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
-  const int rc = s ? IMG_SavePNG(s, path.c_str()) : -1;
-  if (s) SDL_FreeSurface(s);
-  if (rc != 0) throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+  if (!s) throw std::runtime_error(path + ": cannot write the picture (" + SDL_GetError() + ")");
+  try {
+    write_png(s, path);
+  } catch (...) {
+    SDL_FreeSurface(s);
+    throw;
+  }
+  SDL_FreeSurface(s);
+}
+
+void Renderer::write_png(SDL_Surface* surface, const std::string& path) {
+  std::string error;
+  if (!Texture2D::write_png(surface, path, error)) throw std::runtime_error(error);
 }
 
 void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {

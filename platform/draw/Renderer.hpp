@@ -69,9 +69,12 @@ class Renderer {
   void draw(World& world);
   // Shows the drawn frame in the window (nothing headless).
   void present();
-  // Draws a frame offscreen and writes it as PNG. Same world, same picture,
-  // byte for byte. Throws std::runtime_error when the file cannot be written.
+  // Draws a frame offscreen and writes it as PNG, through a new file
+  // renamed over `path`. Same world, same picture, byte for byte. Throws
+  // std::runtime_error ("<path>: cannot write the picture (<reason>)") when
+  // the file cannot be written, leaving nothing of it.
   void save_png(World& world, const std::string& path);
+  static void write_png(SDL_Surface* surface, const std::string& path);
 
   // The camera's view of `world` into `target` (the screen when null); the
   // default view (origin, half-height 1.25) when `camera` is null.

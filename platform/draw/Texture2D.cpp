@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/base/ReplacingFile.hpp"
 #include "platform/draw/Renderer.hpp"
 
 namespace eng {
@@ -92,10 +93,23 @@ bool Texture2D::save_png(const std::string& path, std::string& error) const {
     error = SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = IMG_GetError();
+  const bool ok = write_png(s, path, error);
   SDL_FreeSurface(s);
   return ok;
+}
+
+bool Texture2D::write_png(SDL_Surface* surface, const std::string& path, std::string& error) {
+  // Through a new file renamed into place: a full disk leaves no picture
+  // cut short, and the failure is seen (the encoder ignores a failed close).
+  ReplacingFile file;
+  if (!file.open(path, "the picture", error)) return false;
+  SDL_RWops* rw = SDL_RWFromFP(file.stream(), SDL_FALSE);
+  if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+    error = path + ": cannot write the picture (" + IMG_GetError() + ")";
+    file.discard();
+    return false;
+  }
+  return file.commit(error);
 }
 
 void Texture2D::copy_from(SDL_Surface* surface) {

@@ -48,6 +48,10 @@ class Texture2D {
   // Writes the pixels (kept on the CPU) as a PNG file; false, with the
   // reason in `error`, when there are none or the file cannot be written.
   bool save_png(const std::string& path, std::string& error) const;
+  // Writes `surface` as PNG through a new file renamed over `path`; false,
+  // `error` set ("<path>: cannot write the picture (<reason>)") and nothing
+  // left when it cannot.
+  static bool write_png(SDL_Surface* surface, const std::string& path, std::string& error);
 
   // Takes over the pixels of a surface (any format), resizing to it.
   void copy_from(SDL_Surface* surface);

@@ -1,10 +1,12 @@
 #include "platform/native/Analytics.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -21,12 +23,66 @@ struct LogFile {
   std::mutex mutex;
   int fd = -1;
   std::string path;
+  std::uintmax_t size = 0;  // bytes the open file holds
   bool warned = false;
+  // Where the log goes: the user's data folder (the default), a file of
+  // the runner's choosing, or nowhere.
+  bool chosen = false;
+  std::string chosenPath;
+  std::uintmax_t limit = Analytics::kLogLimit;
 };
 
 LogFile& log_file() {
   static LogFile f;
   return f;
+}
+
+// The log's place in the user's data folder, from the environment as it is
+// now; empty when there is none.
+std::string data_folder_log();
+
+void warn_once(LogFile& f, const std::string& text) {
+  if (!f.warned) log_warning(text);
+  f.warned = true;
+}
+
+// The folders a log lives in, made for this user alone when missing.
+void make_folders(const std::filesystem::path& dir) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : dir) {
+    made /= part;
+    ::mkdir(made.c_str(), 0700);
+  }
+}
+
+// Opens f.path for appending: never through a symbolic link, and only a
+// regular file (a pipe or a device planted there is not written to).
+bool open_log(LogFile& f) {
+  make_folders(std::filesystem::path(f.path).parent_path());
+  f.fd = ::open(f.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
+  if (f.fd < 0) {
+    const int err = errno;
+    warn_once(f, "Analytics: cannot open " + f.path + ": " +
+                     (err == ELOOP ? std::string("it is a symbolic link") : std::string(std::strerror(err))) +
+                     "; events are not logged to a file");
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(f.fd);
+    f.fd = -1;
+    warn_once(f, "Analytics: " + f.path + " is not a regular file; events are not logged to a file");
+    return false;
+  }
+  ::fcntl(f.fd, F_SETFL, O_APPEND);
+  f.size = static_cast<std::uintmax_t>(st.st_size);
+  // A line cut short by an earlier run (a full disk) is ended first, so
+  // that this run's lines stay lines of their own.
+  char last = '\n';
+  if (st.st_size > 0 && ::pread(f.fd, &last, 1, st.st_size - 1) == 1 && last != '\n') {
+    if (::write(f.fd, "\n", 1) == 1) ++f.size;
+  }
+  return true;
 }
 
 Json value_json(const AnalyticsParameter::Value& v) {
@@ -48,33 +104,32 @@ std::string utc_now() {
   return buf;
 }
 
-// One whole line per write(2) on an O_APPEND descriptor.
+// One whole line per write(2) on an O_APPEND descriptor. A log that would
+// grow past its bound is moved to "<log>.1" (the one older file kept) and
+// started afresh.
 void append_line(const std::string& line) {
   LogFile& f = log_file();
   std::lock_guard<std::mutex> lock(f.mutex);
   if (f.fd < 0) {
-    f.path = Analytics::log_path();
+    if (f.chosen && f.chosenPath.empty()) return;  // no file asked for
+    f.path = f.chosen ? f.chosenPath : data_folder_log();
     if (f.path.empty()) {
-      if (!f.warned) log_warning("Analytics: no data folder (XDG_DATA_HOME and HOME unset); events are not logged to a file");
-      f.warned = true;
+      warn_once(f, "Analytics: no data folder (XDG_DATA_HOME and HOME unset); events are not logged to a file");
       return;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(f.path).parent_path(), ec);
-    f.fd = ::open(f.path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (f.fd < 0) {
-      if (!f.warned) log_warning("Analytics: cannot open " + f.path + ": " + std::strerror(errno));
-      f.warned = true;
+    if (!open_log(f)) return;
+  }
+  if (f.limit > 0 && f.size > 0 && f.size + line.size() > f.limit) {
+    ::close(f.fd);
+    f.fd = -1;
+    const std::string older = f.path + ".1";
+    // Only our own file is moved: a link put in its place meanwhile is not.
+    struct stat st {};
+    if (::lstat(f.path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && std::rename(f.path.c_str(), older.c_str()) != 0) {
+      warn_once(f, "Analytics: cannot move " + f.path + " aside: " + std::strerror(errno));
       return;
     }
-    // A line cut short by an earlier run (a full disk) is ended first, so
-    // that this run's lines stay lines of their own.
-    const off_t size = ::lseek(f.fd, 0, SEEK_END);
-    char last = '\n';
-    if (size > 0 && ::pread(f.fd, &last, 1, size - 1) == 1 && last != '\n') {
-      const ssize_t n = ::write(f.fd, "\n", 1);
-      static_cast<void>(n);
-    }
+    if (!open_log(f)) return;
   }
   const char* p = line.data();
   std::size_t left = line.size();
@@ -82,11 +137,11 @@ void append_line(const std::string& line) {
     const ssize_t n = ::write(f.fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      if (!f.warned) log_warning("Analytics: cannot write " + f.path + ": " + std::strerror(errno));
-      f.warned = true;
+      warn_once(f, "Analytics: cannot write " + f.path + ": " + std::strerror(errno));
       return;
     }
     p += n;
+    f.size += static_cast<std::uintmax_t>(n);
     left -= static_cast<std::size_t>(n);
   }
 }
@@ -112,6 +167,13 @@ const char* Analytics::type_name(const AnalyticsParameter::Value& v) {
 }
 
 std::string Analytics::log_path() {
+  LogFile& f = log_file();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  return f.chosen ? f.chosenPath : data_folder_log();
+}
+
+namespace {
+std::string data_folder_log() {
   namespace fs = std::filesystem;
   fs::path base;
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x && fs::path(x).is_absolute()) {
@@ -123,6 +185,7 @@ std::string Analytics::log_path() {
   }
   return (base / "frizzle" / "analytics.jsonl").string();
 }
+}  // namespace
 
 void Analytics::close_log() {
   LogFile& f = log_file();
@@ -130,7 +193,30 @@ void Analytics::close_log() {
   if (f.fd >= 0) ::close(f.fd);
   f.fd = -1;
   f.path.clear();
+  f.size = 0;
   f.warned = false;
+}
+
+void Analytics::log_to(std::string path) {
+  close_log();
+  LogFile& f = log_file();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.chosen = true;
+  f.chosenPath = std::move(path);
+}
+
+void Analytics::log_to_data_folder() {
+  close_log();
+  LogFile& f = log_file();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.chosen = false;
+  f.chosenPath.clear();
+}
+
+void Analytics::set_log_limit(std::uintmax_t bytes) {
+  LogFile& f = log_file();
+  std::lock_guard<std::mutex> lock(f.mutex);
+  f.limit = bytes;
 }
 
 void Analytics::LogEvent(std::string_view name) { send(name, {}); }

@@ -4,9 +4,12 @@
 // its name and its parameters' names, types and values) and appended as one
 // JSON line to "analytics.jsonl" in the user's data folder:
 // $XDG_DATA_HOME/frizzle/ when XDG_DATA_HOME is an absolute path, else
-// ~/.local/share/frizzle/; never the working directory. The file is only
-// ever appended to, one whole line per write, so a run that is killed
-// leaves every earlier line readable. Main thread only.
+// ~/.local/share/frizzle/; never the working directory (or to a file the
+// runner names, or to none). The file is only ever appended to, one whole
+// line per write, so a run that is killed leaves every earlier line
+// readable; it is never opened through a symbolic link, and at kLogLimit
+// bytes it is moved to "<file>.1" (the one older file kept) and begun
+// again. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -42,9 +45,16 @@ class Analytics {
   static void LogEvent(std::string_view name, std::string_view parameter, double value);
   static void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters);
 
-  // Where the log goes, from the environment as it is now; empty when
-  // neither XDG_DATA_HOME nor HOME gives a place.
+  // Where the log goes: the file given to log_to(), else from the
+  // environment as it is now; empty when there is none (log_to("") or
+  // neither XDG_DATA_HOME nor HOME gives a place).
   static std::string log_path();
+  // The log goes to `path` from now on; "" writes no log file.
+  static void log_to(std::string path);
+  // The log goes to the user's data folder again (the default).
+  static void log_to_data_folder();
+  static constexpr std::uintmax_t kLogLimit = std::uintmax_t{4} << 20;
+  static void set_log_limit(std::uintmax_t bytes);
   // Closes the log; the next event opens log_path() afresh.
   static void close_log();
 

@@ -1,9 +1,17 @@
 #include "platform/native/UserSetting.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+
+#include "platform/base/Report.hpp"
 
 namespace eng {
 
@@ -61,20 +69,60 @@ std::string UserSetting::pictures_folder() {
   return (fs::path(home) / "Pictures").string();
 }
 
-std::optional<std::string> UserSetting::read(const char* envName, const char* fileName) {
+namespace {
+std::optional<std::string> read_setting(const char* envName, const char* fileName, bool secret) {
   if (const char* v = std::getenv(envName)) {
     std::string t = trimmed(v);
     if (!t.empty()) return t;
   }
-  const std::string path = file_path(fileName);
+  const std::string path = UserSetting::file_path(fileName);
   if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  std::string t = trimmed(s.str());
+  // Non-blocking, so a pipe planted there cannot hold us up. A secret is
+  // treated as ssh treats a private key: a file that others may read, or
+  // that is not this user's own, is refused, and the line says how to put
+  // it right.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  std::string refused;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    refused = "Settings: ignored " + path + ": it is not a regular file";
+  } else if (st.st_size > UserSetting::kMaxFileBytes) {
+    refused = "Settings: ignored " + path + ": larger than " + std::to_string(UserSetting::kMaxFileBytes) + " bytes";
+  } else if (secret && st.st_uid != ::geteuid()) {
+    refused = "Settings: ignored " + path + ": it belongs to another user; it must be yours (chown)";
+  } else if (secret && (st.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    refused = "Settings: ignored " + path + ": its permissions " + mode +
+              " let others read it; run chmod 600 '" + path + "'";
+  }
+  if (!refused.empty()) {
+    ::close(fd);
+    log_warning(refused);
+    return std::nullopt;
+  }
+  std::string text;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || text.size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(UserSetting::kMaxFileBytes)) break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  std::string t = trimmed(text);
   if (t.empty()) return std::nullopt;
   return t;
+}
+}  // namespace
+
+std::optional<std::string> UserSetting::read(const char* envName, const char* fileName) {
+  return read_setting(envName, fileName, false);
+}
+
+std::optional<std::string> UserSetting::read_secret(const char* envName, const char* fileName) {
+  return read_setting(envName, fileName, true);
 }
 
 }  // namespace eng

@@ -24,6 +24,10 @@ AudioClip::AudioClip(std::string path, const std::filesystem::path& file) : m_pa
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
+  // A file whose samples stop short of what its header says is broken, not
+  // a shorter sound (the loader would otherwise play what is there). The
+  // device's loader reads the same hint.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   if (!SDL_LoadWAV(m_file.string().c_str(), &spec, &data, &bytes))
     throw AssetError(m_path, "cannot decode " + m_file.string() + " (" + SDL_GetError() + ")");
   const int frame_bytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;

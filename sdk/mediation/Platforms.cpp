@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/base/Report.hpp"
 #include "platform/core/World.hpp"
+#include "platform/native/UrlOpener.hpp"
 #include "sdk/mediation/AdmobIdAndroid.hpp"
 #include "sdk/native/SupportAndroid.hpp"
 
@@ -35,7 +36,7 @@ std::string Platforms::OpenSite(const std::string& _urlSite, const std::string& 
 }
 
 void Platforms::MoreGames(const std::string& _developerName) {
-  const std::string address = "market://search?q=pub:" + _developerName;
+  const std::string address = "market://search?q=pub:" + eng::UrlOpener::percent_encoded(_developerName);
   if (eng::World* w = eng::World::current()) {
     w->open_url(address);
   } else {

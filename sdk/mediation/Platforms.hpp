@@ -33,7 +33,8 @@ class Platforms {
   static std::string RateApp(const std::string& _appIdentifier);
   // _urlSite + "/game/" + identifier, nothing added or removed.
   static std::string OpenSite(const std::string& _urlSite, const std::string& _appIdentifier);
-  // Opens "market://search?q=pub:" + the developer's name.
+  // Opens "market://search?q=pub:" + the developer's name, percent-encoded
+  // (a space as %20).
   static void MoreGames(const std::string& _developerName);
 };
 

@@ -1,6 +1,7 @@
 #include "sdk/native/AdUnitsAndroid.hpp"
 
 #include "platform/core/World.hpp"
+#include "platform/native/UrlOpener.hpp"
 
 namespace DazuVazovi::Main {
 
@@ -14,7 +15,7 @@ std::string AdUnitsAndroid::GetUrlRate() { return "market://details?id=" + GetSt
 std::string AdUnitsAndroid::GetUrlSite(std::string _urlYourSite) { return _urlYourSite + "/game/" + GetStoreIdentifier(); }
 
 std::string AdUnitsAndroid::GetUrlMoreGames(std::string _DeveloperName) {
-  return "market://search?q=pub:" + _DeveloperName;
+  return "market://search?q=pub:" + eng::UrlOpener::percent_encoded(_DeveloperName);
 }
 
 }  // namespace DazuVazovi::Main

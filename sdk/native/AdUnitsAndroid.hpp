@@ -12,7 +12,7 @@ class AdUnitsAndroid : public AdUnitData {
   std::string GetUrlRate() override;
   // url + "/game/" + identifier.
   std::string GetUrlSite(std::string _urlYourSite) override;
-  // "market://search?q=pub:" + name.
+  // "market://search?q=pub:" + name, percent-encoded (a space as %20).
   std::string GetUrlMoreGames(std::string _DeveloperName) override;
 };
 

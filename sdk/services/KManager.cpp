@@ -41,7 +41,7 @@ void KManager::Describe(eng::Fields& f) {
 
 void KManager::Init(DazuVazovi::Support::OnAppTryQuit _onAppTryQuit) {
   if (m_rodeZarToken.empty()) {
-    if (auto token = eng::UserSetting::read(kTokenVariable, kTokenFile)) {
+    if (auto token = eng::UserSetting::read_secret(kTokenVariable, kTokenFile)) {
       m_rodeZarToken = std::move(*token);
     } else {
       eng::log_warning(std::string("KManager: no account token set (") + kTokenVariable + " or " +
