@@ -53,11 +53,6 @@ void C_DecorInit::f_LandDecor() {
     if (d) d->f_Land();
 }
 
-void C_DecorInit::f_LandDecor() {
-  for (auto& d : c_decor)
-    if (d) d->f_Land();
-}
-
 void C_DecorInit::Describe(eng::Fields& f) {
   f.refs("c_dressButton", c_dressButton, 5);
   f.refs("c_decor", c_decor, 15);
