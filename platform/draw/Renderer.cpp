@@ -254,11 +254,37 @@ void Renderer::present() {
   if (!headless()) SDL_RenderPresent(m_sdl);
 }
 
+void Renderer::set_output_size(int width, int height) {
+  if (m_window) return;
+  m_outW = std::max(0, width);
+  m_outH = std::max(0, height);
+}
+
+void Renderer::write_framed(SDL_Surface* picture, int outW, int outH, const std::string& path) {
+  if (outW <= 0 || outH <= 0 || (outW == picture->w && outH == picture->h)) {
+    if (IMG_SavePNG(picture, path.c_str()) != 0)
+      throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    return;
+  }
+  // As a window of that size shows it: the picture as large as fits, centred.
+  const Letterbox box = fit_letterbox(outW, outH, picture->w, picture->h);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) throw std::runtime_error(path + ": cannot make the picture (" + SDL_GetError() + ")");
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0x2a, 0x14, 0x20));
+  SDL_Rect to{static_cast<int>(box.x), static_cast<int>(static_cast<float>(outH) - box.y - box.h),
+              static_cast<int>(box.w), static_cast<int>(box.h)};
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  const int rc = (to.w == picture->w && to.h == picture->h) ? SDL_BlitSurface(picture, nullptr, out, &to)
+                                                            : SDL_BlitScaled(picture, nullptr, out, &to);
+  const int saved = rc == 0 ? IMG_SavePNG(out, path.c_str()) : -1;
+  SDL_FreeSurface(out);
+  if (saved != 0) throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+}
+
 void Renderer::save_png(World& world, const std::string& path) {
   if (headless()) {
     draw(world);
-    if (IMG_SavePNG(m_surface, path.c_str()) != 0)
-      throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+    write_framed(m_surface, m_outW, m_outH, path);
     return;
   }
   // A window: draw the same frame into an offscreen target and read it back.
@@ -277,9 +303,15 @@ void Renderer::save_png(World& world, const std::string& path) {
   SDL_SetRenderTarget(m_sdl, nullptr);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), m_width, m_height, 32, m_width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
-  const int rc = s ? IMG_SavePNG(s, path.c_str()) : -1;
-  if (s) SDL_FreeSurface(s);
-  if (rc != 0) throw std::runtime_error(path + ": cannot write PNG (" + IMG_GetError() + ")");
+  if (!s) throw std::runtime_error(path + ": cannot write PNG (" + SDL_GetError() + ")");
+  // The window's whole output, bars and all, as it shows it.
+  try {
+    write_framed(s, m_outW, m_outH, path);
+  } catch (...) {
+    SDL_FreeSurface(s);
+    throw;
+  }
+  SDL_FreeSurface(s);
 }
 
 void Renderer::read_active_target(const PixelRect& rect, Texture2D& texture, int destX, int destY) {
