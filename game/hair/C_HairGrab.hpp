@@ -21,10 +21,6 @@ class C_HairGrab : public eng::Component {
   // held stroke pulls the held strands, the release lets them go.
   void Start() override;
   void Update() override;
-  // Put down in the middle of a stroke (a stroke that ends on a table icon
-  // chooses another instrument before this tool sees the release): the
-  // stroke ends here, so no strand stays held.
-  void OnDisable() override;
   // A strand not held yet is held from now on.
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   void OnTriggerStay2D(eng::Collider2D& other) override;
