@@ -410,7 +410,7 @@ void Renderer::flush() {
   m_indices.clear();
 }
 
-void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba) {
+void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba, bool mesh) {
   if (!texture) return;
   if (texture != m_batchTexture || m_vertices.size() >= 16384) {
     flush();
@@ -424,7 +424,13 @@ void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
       const Vec2 p = (corners[k] - m_viewCentre) * m_viewScale;
       c[k] = {Vec2(m_viewOrigin.x + p.x, m_viewOrigin.y - p.y), uv[k]};
     }
-    m_soft.quad(*texture, c, rgba);
+    if (mesh) {
+      const RendererSoftware::Corner a[3] = {c[0], c[1], c[2]}, b[3] = {c[0], c[2], c[3]};
+      m_soft.triangle(*texture, a, rgba);
+      m_soft.triangle(*texture, b, rgba);
+    } else {
+      m_soft.quad(*texture, c, rgba);
+    }
     return;
   }
   const int base = static_cast<int>(m_vertices.size());
@@ -555,7 +561,33 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
         const float vTop = static_cast<float>(tex->height() - r.y - r.h) / th;
         const float vBottom = static_cast<float>(tex->height() - r.y) / th;
         const Vec2 uv[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
-        quad(tex, corners, uv, pack(sv->m_color));
+        if (!sv->m_bent) {
+          quad(tex, corners, uv, pack(sv->m_color));
+          break;
+        }
+        // Bent: one piece of mesh per row, each row edge across the spine.
+        const SpriteView::Bend& b = sv->m_bend;
+        constexpr int kRows = SpriteView::kBendRows;
+        Vec2 left[kRows + 1], right[kRows + 1];
+        for (int e = 0; e <= kRows; ++e) {
+          const Vec2 ahead = b[static_cast<std::size_t>(std::min(e + 1, kRows))];
+          const Vec2 behind = b[static_cast<std::size_t>(std::max(e - 1, 0))];
+          Vec2 d = ahead - behind;
+          const float len = glm::length(d);
+          d = len > 1e-6f ? d / len : Vec2(0.0f, -1.0f);
+          const Vec2 across(-d.y, d.x);
+          const Vec2 at = b[static_cast<std::size_t>(e)];
+          left[e] = Vec2(it.matrix * glm::vec4(at + across * x0, 0, 1));
+          right[e] = Vec2(it.matrix * glm::vec4(at + across * x1, 0, 1));
+        }
+        const std::uint32_t tint = pack(sv->m_color);
+        for (int e = 0; e < kRows; ++e) {
+          const float va = vTop + (vBottom - vTop) * static_cast<float>(e) / kRows;
+          const float vb = vTop + (vBottom - vTop) * static_cast<float>(e + 1) / kRows;
+          const Vec2 piece[4] = {left[e], right[e], right[e + 1], left[e + 1]};
+          const Vec2 pieceUv[4] = {{u0, va}, {u1, va}, {u1, vb}, {u0, vb}};
+          quad(tex, piece, pieceUv, tint, true);
+        }
         break;
       }
       case Kind::Line: {

@@ -137,7 +137,9 @@ class Renderer {
   bool covers(const Item& it, const Sprite& s, float inset, int width, int height) const;
   // Whether a sprite drawn with `matrix` reaches into the width x height picture.
   bool in_view(const Sprite& s, const Mat4& matrix, int width, int height) const;
-  void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
+  // `mesh`: a piece of a bent sprite, any quadrilateral, drawn as the two
+  // triangles (0, 1, 2) and (0, 2, 3) by both the GPU and the software pass.
+  void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba, bool mesh = false);
   void flush();
 
   SDL_Window* m_window = nullptr;  // null for a headless picture

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/hair/C_HairBend.hpp"
 #include "game/menu/C_Dress.hpp"
 #include "platform/draw/Assets.hpp"
 #include "platform/draw/Sprite.hpp"
@@ -77,6 +78,8 @@ BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index
     const std::string strandName = "Strand_" + std::to_string(k);
     auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName, {}, {1.0f, 1.0f, 1.0f}, 180.0f);
     if (salon) {
+      // Drawn as hair that bends, whatever the tools do to it.
+      strand.gameObject().add<C_HairBend>().ms_hair = &strand;
       strand.gameObject().set_tag("Hair");
       const StrandBox hit = strand_box(s.form);
       box(strand.gameObject(), hit.size, hit.centre, true);
