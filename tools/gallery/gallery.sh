@@ -124,6 +124,8 @@ SHOTS=(
   "washing/towel-vampi-after    660  4 washing-towel-vampi.jsonl    --size 640x360"
   "washing/shower-rabbit-before 555 18 salon-shower.jsonl           --size 640x360"
   "washing/shower-rabbit-after  900 18 salon-shower.jsonl           --size 640x360"
+  "washing/shower-mummy-before  555  5 washing-shower-mummy.jsonl   --size 640x360"
+  "washing/shower-mummy-after   900  5 washing-shower-mummy.jsonl   --size 640x360"
   # The tool in hand: the comb mid-stroke, its icon on the table faint.
   "gallery/tool-in-hand         805  5 salon-comb-mummy.jsonl"
   # The finished photo, tilted and whole, at 16:9 and 21:9.
