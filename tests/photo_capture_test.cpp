@@ -294,3 +294,37 @@ TEST(Photo, ThePictureIsKeptAsAPngInThePhotoFolder) {
   }
   fs::remove_all(dir);
 }
+
+// The framed photo, growing, overshooting, tilting and settling, is whole on
+// the screen at every moment, at the shapes of landscape phones and tablets.
+TEST(Photo, TheTiltedFrameStaysWholeOnScreenAtEveryShape) {
+  const int sizes[][2] = {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2400, 1080}, {2520, 1080}};
+  for (const auto& sz : sizes) {
+    PhotoSalon s(3, config(sz[0] / 4, sz[1] / 4));
+    s.photo().f_Photo();
+    const eng::Camera& cam = *s.world().main_camera();
+    const float halfH = cam.m_halfHeight;
+    const float halfW = halfH * static_cast<float>(sz[0]) / static_cast<float>(sz[1]);
+    eng::GameObject* art = nullptr;
+    for (eng::Node* c : s.photo().mg_ramka->node().children())
+      if (c->object().name() == "FrameArt") art = &c->object();
+    ASSERT_NE(art, nullptr);
+    const eng::Sprite& sp = *art->get<eng::SpriteView>()->sprite();
+    float reachX = 0.0f, reachY = 0.0f;
+    for (int f = 0; f < 300; ++f) {
+      s.game.frames(1);
+      const eng::Mat4 m = art->node().local_to_world();
+      for (int k = 0; k < 4; ++k) {
+        const float x = ((k & 1) ? 1.0f - sp.pivot().x : -sp.pivot().x) * sp.size().x;
+        const float y = ((k & 2) ? 1.0f - sp.pivot().y : -sp.pivot().y) * sp.size().y;
+        const glm::vec4 p = m * glm::vec4(x, y, 0.0f, 1.0f);
+        reachX = std::max(reachX, std::abs(p.x));
+        reachY = std::max(reachY, std::abs(p.y));
+      }
+    }
+    EXPECT_LE(reachX, halfW) << sz[0] << "x" << sz[1];
+    EXPECT_LE(reachY, halfH) << sz[0] << "x" << sz[1];
+    // And it is not shrunk for nothing: it fills most of the height or width.
+    EXPECT_GT(std::max(reachX / halfW, reachY / halfH), 0.85f) << sz[0] << "x" << sz[1];
+  }
+}
