@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/core/Letterbox.hpp"
 #include "platform/draw/Renderer.hpp"
 #include "platform/native/UserSetting.hpp"
 
@@ -46,8 +47,10 @@ std::string parse_frame_file(const std::string& opt, const std::string& text, co
 
 eng::AppConfig RunOptions::app_config() const {
   eng::AppConfig c;
-  c.width = width;
-  c.height = height;
+  // The game is landscape: on a portrait screen it lays itself out for the
+  // landscape band it is shown in (the window, or a headless picture of that
+  // size, puts the band in the middle with bars above and below).
+  eng::landscape_view(width, height, c.width, c.height);
   c.headless = headless;
   if (seed) {
     c.seed = *seed;

@@ -180,7 +180,10 @@ bool Runner::write_outputs(eng::World& world, std::uint64_t frame, eng::Renderer
   for (const FrameFile& s : m_options.shots) {
     if (s.frame != frame) continue;
     if (!renderer) {
-      if (!m_pictures) m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
+      if (!m_pictures) {
+        m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
+        m_pictures->set_output_size(m_options.width, m_options.height);
+      }
       renderer = m_pictures.get();
     }
     try {
@@ -211,7 +214,12 @@ int Runner::run_headless(eng::World& world) {
   const std::uint64_t frames = *m_options.frames;
   // The GUI runs every frame, as in the window: its windows take the presses
   // they are under and their buttons act whether or not a picture is saved.
-  if (!m_pictures) m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
+  if (!m_pictures) {
+    m_pictures = std::make_unique<eng::Renderer>(world.screen_width(), world.screen_height());
+    // A portrait size is the phone's screen: the pictures show the landscape
+    // band in it, as a window of that size does.
+    m_pictures->set_output_size(m_options.width, m_options.height);
+  }
   for (std::uint64_t f = 1; f <= frames; ++f) {
     step_frame(world, f, dt);
     if (!picture_due(f)) m_pictures->step_gui(world);

@@ -36,6 +36,13 @@ struct BuiltCharacter {
 
 // `salon`: the salon version (strands with colliders tagged "Hair").
 BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index, bool salon);
+// How far the character's art (body, dress, every strand as laid out)
+// reaches above its neck, in the root's units.
+float art_top(const BuiltCharacter& c);
+// Shrinks the character's body about its neck so that, with the neck at
+// `neckY` and the root scaled `scale`, the art stays `margin` under
+// `screenTop`; leaves it alone when it already fits.
+void fit_under(const BuiltCharacter& c, float neckY, float scale, float screenTop, float margin);
 // The 24 strand sprites "D_c_2", "S_c_2", "W_c_2" from the three forms.
 void register_hair_sprites();
 

@@ -3,6 +3,13 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
 
 #include "game/frame/C_Saund.hpp"
 #include "game/frame/C_UIController.hpp"
@@ -10,6 +17,9 @@
 #include "game/hair/C_InstrumentButton.hpp"
 #include "game/hair/C_InstrumentController.hpp"
 #include "game/photo/C_Photo.hpp"
+#include "game/salon/C_ButtonBGMuve.hpp"
+#include "game/salon/C_MuveBG.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "platform/draw/RenderTarget.hpp"
 #include "platform/draw/Sprite.hpp"
 #include "platform/draw/Texture2D.hpp"
@@ -210,4 +220,111 @@ TEST(Photo, ToolInHandIsPutDown) {
   s.pointer({0.2f, 0.5f}, false);
   s.game.frames(3);
   EXPECT_EQ(s.rec.errors(), 0);
+}
+
+namespace {
+
+// Every picture under `n`, tinted pure green.
+void tint_green(eng::Node& n) {
+  if (auto* v = n.object().get<eng::SpriteView>()) v->set_color({0.0f, 1.0f, 0.0f, 1.0f});
+  for (eng::Node* c : n.children()) tint_green(*c);
+}
+
+bool all_enabled(eng::Node& n) {
+  if (auto* v = n.object().get<eng::SpriteView>(); v && !v->enabled()) return false;
+  for (eng::Node* c : n.children())
+    if (!all_enabled(*c)) return false;
+  return true;
+}
+
+}  // namespace
+
+// The picture is of the monster: the game's own buttons and the table's
+// arrows, sliding out as it is taken, are no part of it, though the screen
+// still shows them go.
+TEST(Photo, TheCaptureLeavesTheGameButtonsAndTableArrowsOut) {
+  PhotoSalon s(3, config(960, 540));
+  C_UIController::mc_this->f_ActivButtonGame();
+  C_MuveBG::mc_this->c_buttonBGMuveLeft->f_ActivButton();
+  C_MuveBG::mc_this->c_buttonBGMuveRight->f_ActivButton();
+  s.game.seconds(1.5f);
+  std::vector<eng::Node*> controls;
+  for (auto& b : C_UIController::mc_this->c_buttons) controls.push_back(&b->node());
+  controls.push_back(&C_MuveBG::mc_this->c_buttonBGMuveLeft->node());
+  controls.push_back(&C_MuveBG::mc_this->c_buttonBGMuveRight->node());
+  for (eng::Node* n : controls) tint_green(*n);
+  auto green = [](const eng::Texture2D& t) {
+    int n = 0;
+    for (std::uint32_t p : t.pixels()) {
+      const int r = static_cast<int>((p >> 16) & 0xffu), g = static_cast<int>((p >> 8) & 0xffu),
+                b = static_cast<int>(p & 0xffu);
+      n += g > 200 && r < 40 && b < 40 ? 1 : 0;
+    }
+    return n;
+  };
+  ASSERT_GT(green(*screen_now(s.world())), 2000) << "the buttons are not on screen";
+  s.photo().f_Photo();
+  EXPECT_EQ(green(*s.photo().texture()), 0);
+  for (eng::Node* n : controls) EXPECT_TRUE(all_enabled(*n));
+}
+
+// Each photo is kept as a PNG in the run's photo folder, named by the date,
+// the time and the monster; a run without one keeps nothing.
+TEST(Photo, ThePictureIsKeptAsAPngInThePhotoFolder) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("frizzle-photos-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  {
+    eng::AppConfig c = config(640, 360);
+    c.photoFolder = (dir / "Frizzle").string();
+    PhotoSalon s(5, c);
+    s.photo().f_Photo();
+    const fs::path kept = dir / "Frizzle" / "2027-01-01 10-10 Rabbit.png";
+    ASSERT_TRUE(fs::exists(kept));
+    SDL_Surface* png = IMG_Load(kept.string().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 640);
+    EXPECT_EQ(png->h, 360);
+    SDL_FreeSurface(png);
+  }
+  {
+    PhotoSalon s(5, config(640, 360));
+    s.photo().f_Photo();
+    EXPECT_FALSE(fs::exists(dir / "Frizzle" / "2027-01-01 10-10 Rabbit (2).png"));
+  }
+  fs::remove_all(dir);
+}
+
+// The framed photo, growing, overshooting, tilting and settling, is whole on
+// the screen at every moment, at the shapes of landscape phones and tablets.
+TEST(Photo, TheTiltedFrameStaysWholeOnScreenAtEveryShape) {
+  const int sizes[][2] = {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2400, 1080}, {2520, 1080}};
+  for (const auto& sz : sizes) {
+    PhotoSalon s(3, config(sz[0] / 4, sz[1] / 4));
+    s.photo().f_Photo();
+    const eng::Camera& cam = *s.world().main_camera();
+    const float halfH = cam.m_halfHeight;
+    const float halfW = halfH * static_cast<float>(sz[0]) / static_cast<float>(sz[1]);
+    eng::GameObject* art = nullptr;
+    for (eng::Node* c : s.photo().mg_ramka->node().children())
+      if (c->object().name() == "FrameArt") art = &c->object();
+    ASSERT_NE(art, nullptr);
+    const eng::Sprite& sp = *art->get<eng::SpriteView>()->sprite();
+    float reachX = 0.0f, reachY = 0.0f;
+    for (int f = 0; f < 300; ++f) {
+      s.game.frames(1);
+      const eng::Mat4 m = art->node().local_to_world();
+      for (int k = 0; k < 4; ++k) {
+        const float x = ((k & 1) ? 1.0f - sp.pivot().x : -sp.pivot().x) * sp.size().x;
+        const float y = ((k & 2) ? 1.0f - sp.pivot().y : -sp.pivot().y) * sp.size().y;
+        const glm::vec4 p = m * glm::vec4(x, y, 0.0f, 1.0f);
+        reachX = std::max(reachX, std::abs(p.x));
+        reachY = std::max(reachY, std::abs(p.y));
+      }
+    }
+    EXPECT_LE(reachX, halfW) << sz[0] << "x" << sz[1];
+    EXPECT_LE(reachY, halfH) << sz[0] << "x" << sz[1];
+    // And it is not shrunk for nothing: it fills most of the height or width.
+    EXPECT_GT(std::max(reachX / halfW, reachY / halfH), 0.85f) << sz[0] << "x" << sz[1];
+  }
 }

@@ -113,14 +113,17 @@ TEST(ReplayFaults, ATowelStrokeEndingOnATableIconLeavesNoStrandHeld) {
   r.play("{\"f\": " + r.at(1) + ", \"tap\": \"" + r.icon(kComb).gameObject().path() + "\"}");
   r.run(40);
   C_Player::mc_this->ma_anim->stop();
-  C_Hair& strand = *C_HairController::mc_this->l_usedHair.front();
-  const eng::Vec3 c = strand.gameObject().get<eng::BoxCollider2D>()->world_center();
-  r.play("{\"f\": " + r.at(1) + ", \"drag\": {\"from\": " + Replayed::point(c - eng::Vec3(0.3f, 0.0f, 0.0f)) +
-         ", \"to\": " + Replayed::point(c + eng::Vec3(0.4f, 0.1f, 0.0f)) + ", \"frames\": 12}}");
+  // A comb stroke across the hair takes strands again.
+  std::string comb = "{\"f\": " + r.at(1) + ", \"down\": [-0.6, 0.5]}\n";
+  for (int i = 0; i <= 20; ++i)
+    comb += "{\"f\": " + r.at(static_cast<std::uint64_t>(2 + i)) + ", \"move\": " +
+            Replayed::point({-0.6f + 1.2f * static_cast<float>(i) / 20.0f, 0.62f - 0.3f * std::abs(-0.6f + 1.2f * static_cast<float>(i) / 20.0f), 0.0f}) + "}\n";
+  comb += "{\"f\": " + r.at(23) + ", \"up\": [0.6, 0.44]}";
+  r.play(comb);
   bool combed = false;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 22; ++i) {
     r.step();
-    combed = combed || strand.m_used;
+    combed = combed || r.held_strands() > 0;
   }
   EXPECT_TRUE(combed);
 }

@@ -1,6 +1,8 @@
 // The runner's options, its trace and dumps, repeatability and exit status.
 #include <gtest/gtest.h>
 
+#include "platform/core/Letterbox.hpp"
+
 #include <sstream>
 
 #include <algorithm>
@@ -545,3 +547,46 @@ TEST(RunnerWindow, AMissingAssetInAWindowRunExitsWithOneAndTheNextRunStillOpens)
 }
 
 }  // namespace
+
+// A portrait screen shows the landscape game as a band across its middle,
+// bars above and below: the game is laid out for the band, so the band is
+// exactly the picture of a landscape run of the band's size.
+TEST(RunnerOutput, APortraitSizeShowsTheLandscapeBandCentred) {
+  namespace fs = std::filesystem;
+  const auto dir = scratch_dir();
+  const fs::path exe = fs::path(FRIZZLE_BIN_DIR) / "frizzle";
+  const fs::path input = fs::path(FRIZZLE_SOURCE_DIR) / "tools" / "gallery" / "inputs" / "salon.jsonl";
+  auto shoot = [&](const char* size, const fs::path& out) {
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + exe.string() +
+                            "' --headless --frames 600 --size " + size + " --input '" + input.string() +
+                            "' --shot 600:'" + out.string() + "'";
+    return std::system(cmd.c_str());
+  };
+  ASSERT_EQ(shoot("720x1280", dir / "portrait.png"), 0);
+  ASSERT_EQ(shoot("720x405", dir / "band.png"), 0);
+  SDL_Surface* p = IMG_Load((dir / "portrait.png").string().c_str());
+  SDL_Surface* b = IMG_Load((dir / "band.png").string().c_str());
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(b, nullptr);
+  SDL_Surface* pa = SDL_ConvertSurfaceFormat(p, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Surface* ba = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_EQ(pa->w, 720);
+  ASSERT_EQ(pa->h, 1280);
+  ASSERT_EQ(ba->h, 405);
+  auto px = [](SDL_Surface* s, int x, int y) {
+    return static_cast<const std::uint32_t*>(s->pixels)[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch / 4) +
+                                                        static_cast<std::size_t>(x)];
+  };
+  const eng::Letterbox box = eng::fit_letterbox(720, 1280, 720, 405);
+  const int top = 1280 - static_cast<int>(box.y + box.h);  // rows of bar above the band
+  EXPECT_LE(std::abs(top - (1280 - 405 - top)), 1);       // about as many as below
+  int differ = 0;
+  for (int y = 0; y < 405; ++y)
+    for (int x = 0; x < 720; ++x) differ += px(pa, x, top + y) != px(ba, x, y) ? 1 : 0;
+  EXPECT_EQ(differ, 0);
+  // The bars are one quiet colour, the same above and below.
+  EXPECT_EQ(px(pa, 10, 10), px(pa, 700, 1270));
+  EXPECT_EQ(px(pa, 360, top - 1), px(pa, 10, 10));
+  EXPECT_NE(px(pa, 360, top + 200), px(pa, 10, 10));
+  for (SDL_Surface* s : {p, b, pa, ba}) SDL_FreeSurface(s);
+}

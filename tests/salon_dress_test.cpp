@@ -97,6 +97,17 @@ TEST(SalonDress, IconDroppedOnTheCharacter) {
   EXPECT_TRUE(trig[0] == "Reaction_0" || trig[0] == "Reaction_1" || trig[0] == "Reaction_2" || trig[0] == "Dressing");
 }
 
+TEST(SalonDress, ADressGoingOnIsHeardAndOneGoingHomeIsNot) {
+  Rack t(3, 1);
+  t.drop(3, t.head());
+  EXPECT_EQ(t.rec.count_sound("Saund/Effect/DressOn"), 1);
+  t.rec.clear();
+  t.game.seconds(1.0f);
+  t.drop(2, {1.6f, 0.9f});  // beside the monster: it goes back to the rack
+  t.game.seconds(1.0f);
+  EXPECT_EQ(t.rec.count_sound("Saund/Effect/DressOn"), 0);
+}
+
 TEST(SalonDress, IconDroppedBesideGoesHome) {
   Rack t(3, 1);
   t.drop(2, {1.6f, 0.9f});

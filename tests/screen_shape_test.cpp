@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "game/frame/C_GameMananger.hpp"
 #include "game/frame/C_Buttons.hpp"
 #include "game/frame/C_UIController.hpp"
@@ -10,6 +12,8 @@
 #include "game/menu/C_Meny.hpp"
 #include "game/menu/C_PlayerStart.hpp"
 #include "platform/core/Letterbox.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "platform/core/PointerFeed.hpp"
 #include "scene/frame/RoomLayout.hpp"
 #include "tests/TableHarness.hpp"
@@ -209,4 +213,48 @@ TEST(ScreenShape, TheSalonAfterARelayoutStandsAsAtAFreshStartOfThatShape) {
   EXPECT_GT(l.wallX, 0.5f);
   EXPECT_TRUE(l.window.shown);
   EXPECT_FALSE(l.shelvesMiddle.shown);
+}
+
+namespace {
+
+// The highest world y any shown picture under `n` reaches.
+float art_top(const eng::Node& n) {
+  float top = -1e9f;
+  if (const auto* view = n.object().get<eng::SpriteView>(); view && view->sprite() && view->enabled()) {
+    const eng::Sprite& sp = *view->sprite();
+    const eng::Mat4 m = n.local_to_world();
+    for (int k = 0; k < 4; ++k) {
+      const float x = ((k & 1) ? 1.0f - sp.pivot().x : -sp.pivot().x) * sp.size().x;
+      const float y = ((k & 2) ? 1.0f - sp.pivot().y : -sp.pivot().y) * sp.size().y;
+      top = std::max(top, (m * glm::vec4(x, y, 0.0f, 1.0f)).y);
+    }
+  }
+  for (const eng::Node* c : n.children())
+    if (c->object().active_self()) top = std::max(top, art_top(*c));
+  return top;
+}
+
+}  // namespace
+
+// Ears, horns and hair tips stay under the screen's top edge: every monster
+// on the menu, seated in the salon and raised in the dress-up pose, at the
+// shapes of landscape phones and tablets.
+TEST(ScreenShape, EveryMonsterIsWholeUnderTheTopEdge) {
+  const int sizes[][2] = {{1024, 768}, {1280, 800}, {1280, 720}, {2340, 1080}, {2400, 1080}, {2520, 1080}};
+  for (const auto& sz : sizes) {
+    testing_game::Game game(testing_game::config(sz[0], sz[1]));
+    game.frames(2);
+    const float edge = game.world.main_camera()->m_halfHeight;
+    for (auto& p : C_Meny::mc_this->mg_player)
+      EXPECT_LT(art_top(p->node()), edge) << p->name() << " at " << sz[0] << "x" << sz[1];
+    for (auto& p : C_GameMananger::mc_this->mg_player) {
+      eng::Node& n = p->node();
+      n.set_local_position({0.0f, -0.8f, 0.0f});  // seated
+      n.set_local_scale({1.0f, 1.0f, 1.0f});
+      EXPECT_LT(art_top(n), edge) << p->name() << " seated at " << sz[0] << "x" << sz[1];
+      n.set_local_position({0.0f, -0.4f, 0.0f});  // dressing up
+      n.set_local_scale({0.7f, 0.7f, 1.0f});
+      EXPECT_LT(art_top(n), edge) << p->name() << " dressing up at " << sz[0] << "x" << sz[1];
+    }
+  }
 }

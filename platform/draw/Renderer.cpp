@@ -254,10 +254,44 @@ void Renderer::present() {
   if (!headless()) SDL_RenderPresent(m_sdl);
 }
 
+void Renderer::set_output_size(int width, int height) {
+  if (m_window) return;
+  m_outW = std::max(0, width);
+  m_outH = std::max(0, height);
+}
+
+void Renderer::write_framed(SDL_Surface* picture, int outW, int outH, const std::string& path) {
+  if (outW <= 0 || outH <= 0 || (outW == picture->w && outH == picture->h)) {
+    write_png(picture, path);
+    return;
+  }
+  // As a window of that size shows it: the picture as large as fits, centred.
+  const Letterbox box = fit_letterbox(outW, outH, picture->w, picture->h);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) throw std::runtime_error(path + ": cannot make the picture (" + SDL_GetError() + ")");
+  SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0x2a, 0x14, 0x20));
+  SDL_Rect to{static_cast<int>(box.x), static_cast<int>(static_cast<float>(outH) - box.y - box.h),
+              static_cast<int>(box.w), static_cast<int>(box.h)};
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  const int rc = (to.w == picture->w && to.h == picture->h) ? SDL_BlitSurface(picture, nullptr, out, &to)
+                                                            : SDL_BlitScaled(picture, nullptr, out, &to);
+  if (rc != 0) {
+    SDL_FreeSurface(out);
+    throw std::runtime_error(path + ": cannot make the picture (" + SDL_GetError() + ")");
+  }
+  try {
+    write_png(out, path);
+  } catch (...) {
+    SDL_FreeSurface(out);
+    throw;
+  }
+  SDL_FreeSurface(out);
+}
+
 void Renderer::save_png(World& world, const std::string& path) {
   if (headless()) {
     draw(world);
-    write_png(m_surface, path);
+    write_framed(m_surface, m_outW, m_outH, path);
     return;
   }
   // A window: draw the same frame into an offscreen target and read it back.
@@ -277,8 +311,9 @@ void Renderer::save_png(World& world, const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels().data(), m_width, m_height, 32, m_width * 4,
                                                       SDL_PIXELFORMAT_ARGB8888);
   if (!s) throw std::runtime_error(path + ": cannot write the picture (" + SDL_GetError() + ")");
+  // The window's whole output, bars and all, as it shows it.
   try {
-    write_png(s, path);
+    write_framed(s, m_outW, m_outH, path);
   } catch (...) {
     SDL_FreeSurface(s);
     throw;
@@ -387,7 +422,7 @@ void Renderer::flush() {
   m_indices.clear();
 }
 
-void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba) {
+void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba, bool mesh) {
   if (!texture) return;
   if (texture != m_batchTexture || m_vertices.size() >= 16384) {
     flush();
@@ -401,7 +436,13 @@ void Renderer::quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4],
       const Vec2 p = (corners[k] - m_viewCentre) * m_viewScale;
       c[k] = {Vec2(m_viewOrigin.x + p.x, m_viewOrigin.y - p.y), uv[k]};
     }
-    m_soft.quad(*texture, c, rgba);
+    if (mesh) {
+      const RendererSoftware::Corner a[3] = {c[0], c[1], c[2]}, b[3] = {c[0], c[2], c[3]};
+      m_soft.triangle(*texture, a, rgba);
+      m_soft.triangle(*texture, b, rgba);
+    } else {
+      m_soft.quad(*texture, c, rgba);
+    }
     return;
   }
   const int base = static_cast<int>(m_vertices.size());
@@ -532,7 +573,33 @@ void Renderer::draw_scene(World& world, const Camera* camera, int width, int hei
         const float vTop = static_cast<float>(tex->height() - r.y - r.h) / th;
         const float vBottom = static_cast<float>(tex->height() - r.y) / th;
         const Vec2 uv[4] = {{u0, vTop}, {u1, vTop}, {u1, vBottom}, {u0, vBottom}};
-        quad(tex, corners, uv, pack(sv->m_color));
+        if (!sv->m_bent) {
+          quad(tex, corners, uv, pack(sv->m_color));
+          break;
+        }
+        // Bent: one piece of mesh per row, each row edge across the spine.
+        const SpriteView::Bend& b = sv->m_bend;
+        constexpr int kRows = SpriteView::kBendRows;
+        Vec2 left[kRows + 1], right[kRows + 1];
+        for (int e = 0; e <= kRows; ++e) {
+          const Vec2 ahead = b[static_cast<std::size_t>(std::min(e + 1, kRows))];
+          const Vec2 behind = b[static_cast<std::size_t>(std::max(e - 1, 0))];
+          Vec2 d = ahead - behind;
+          const float len = glm::length(d);
+          d = len > 1e-6f ? d / len : Vec2(0.0f, -1.0f);
+          const Vec2 across(-d.y, d.x);
+          const Vec2 at = b[static_cast<std::size_t>(e)];
+          left[e] = Vec2(it.matrix * glm::vec4(at + across * x0, 0, 1));
+          right[e] = Vec2(it.matrix * glm::vec4(at + across * x1, 0, 1));
+        }
+        const std::uint32_t tint = pack(sv->m_color);
+        for (int e = 0; e < kRows; ++e) {
+          const float va = vTop + (vBottom - vTop) * static_cast<float>(e) / kRows;
+          const float vb = vTop + (vBottom - vTop) * static_cast<float>(e + 1) / kRows;
+          const Vec2 piece[4] = {left[e], right[e], right[e + 1], left[e + 1]};
+          const Vec2 pieceUv[4] = {{u0, va}, {u1, va}, {u1, vb}, {u0, vb}};
+          quad(tex, piece, pieceUv, tint, true);
+        }
         break;
       }
       case Kind::Line: {

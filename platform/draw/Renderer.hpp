@@ -105,7 +105,16 @@ class Renderer {
   // the windows are laid out and their buttons act as on a drawn frame.
   void step_gui(World& world);
 
+  // The shape of the screen a headless picture stands for (a portrait phone
+  // showing the landscape game): save_png() then writes a picture of that
+  // size with the game's picture centred in it and bars round it, as a
+  // window of that size shows it. 0 x 0: the game's picture alone.
+  void set_output_size(int width, int height);
+
  private:
+  // Writes `picture` (the game's picture) as a PNG, fitted into the output
+  // with bars when the output is of another size.
+  void write_framed(SDL_Surface* picture, int outW, int outH, const std::string& path);
   enum class Kind : std::uint8_t { Sprite, Line, Particles };
   struct Item {
     float z;
@@ -131,7 +140,9 @@ class Renderer {
   bool covers(const Item& it, const Sprite& s, float inset, int width, int height) const;
   // Whether a sprite drawn with `matrix` reaches into the width x height picture.
   bool in_view(const Sprite& s, const Mat4& matrix, int width, int height) const;
-  void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba);
+  // `mesh`: a piece of a bent sprite, any quadrilateral, drawn as the two
+  // triangles (0, 1, 2) and (0, 2, 3) by both the GPU and the software pass.
+  void quad(Texture2D* texture, const Vec2 corners[4], const Vec2 uv[4], std::uint32_t rgba, bool mesh = false);
   void flush();
 
   SDL_Window* m_window = nullptr;  // null for a headless picture
@@ -140,7 +151,7 @@ class Renderer {
   int m_width = 0;   // the picture: the world's screen
   int m_height = 0;
   int m_maxTexture = kMaxScreenSide;
-  int m_outW = 0;    // a window's output, which may be another shape
+  int m_outW = 0;    // a window's output (or a headless picture's), which may be another shape
   int m_outH = 0;
   std::unique_ptr<Gui> m_gui;
   std::vector<Item> m_items;

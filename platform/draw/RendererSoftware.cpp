@@ -106,6 +106,15 @@ void RendererSoftware::draw_rows(int row0, int row1) const {
 }
 
 void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::uint32_t rgba) {
+  push(texture, c[0], c[1], c[3], c, 4, rgba, false);
+}
+
+void RendererSoftware::triangle(const Texture2D& texture, const Corner c[3], std::uint32_t rgba) {
+  push(texture, c[0], c[1], c[2], c, 3, rgba, true);
+}
+
+void RendererSoftware::push(const Texture2D& texture, const Corner& c0, const Corner& c1, const Corner& c3,
+                            const Corner* all, int n, std::uint32_t rgba, bool triangle) {
   const int tw = texture.width(), th = texture.height();
   if (tw <= 0 || th <= 0 || !m_pixels || !texture.has_pixels()) return;
   Op op;
@@ -113,9 +122,10 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   op.tw = tw;
   op.th = th;
   op.rgba = rgba;
+  op.triangle = triangle;
   // P = c0 + s * ex + t * ey for s, t in [0, 1).
-  const Vec2 ex = c[1].pos - c[0].pos, ey = c[3].pos - c[0].pos;
-  op.o = c[0].pos;
+  const Vec2 ex = c1.pos - c0.pos, ey = c3.pos - c0.pos;
+  op.o = c0.pos;
   const float det = ex.x * ey.y - ex.y * ey.x;
   if (!(std::abs(det) >= 1e-6f) || !std::isfinite(det)) return;  // collapsed, or not finite
   const float inv = 1.0f / det;
@@ -125,9 +135,9 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   op.dtdy = ex.x * inv;
   // Texel coordinates along s and t.
   const Vec2 tsize(static_cast<float>(tw), static_cast<float>(th));
-  const Vec2 uvCorner = c[0].uv * tsize;
-  op.us = (c[1].uv - c[0].uv) * tsize;
-  op.ut = (c[3].uv - c[0].uv) * tsize;
+  const Vec2 uvCorner = c0.uv * tsize;
+  op.us = (c1.uv - c0.uv) * tsize;
+  op.ut = (c3.uv - c0.uv) * tsize;
   // The corner's whole texels are added in fixed point, so the sampling
   // position is worked out in float only relative to the sprite: where the
   // sprite sits on its atlas page (which depends on what was drawn before)
@@ -137,12 +147,12 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   op.wholeU = static_cast<std::int64_t>(uvWhole.x) * 65536;
   op.wholeV = static_cast<std::int64_t>(uvWhole.y) * 65536;
 
-  float minX = c[0].pos.x, maxX = minX, minY = c[0].pos.y, maxY = minY;
-  for (int k = 1; k < 4; ++k) {
-    minX = std::min(minX, c[k].pos.x);
-    maxX = std::max(maxX, c[k].pos.x);
-    minY = std::min(minY, c[k].pos.y);
-    maxY = std::max(maxY, c[k].pos.y);
+  float minX = all[0].pos.x, maxX = minX, minY = all[0].pos.y, maxY = minY;
+  for (int k = 1; k < n; ++k) {
+    minX = std::min(minX, all[k].pos.x);
+    maxX = std::max(maxX, all[k].pos.x);
+    minY = std::min(minY, all[k].pos.y);
+    maxY = std::max(maxY, all[k].pos.y);
   }
   if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
   // Clamped while still float: the bounds of a huge quad do not fit an int.
@@ -155,7 +165,7 @@ void RendererSoftware::quad(const Texture2D& texture, const Corner c[4], std::ui
   if ((rgba >> 24) == 0u) return;  // a clear tint draws nothing
   // Texels one to one on pixels, unturned: the nearest texel is exact.
   // Anything scaled or turned is filtered.
-  op.oneToOne = std::abs(op.us.x - ex.x) < 0.01f && std::abs(op.ut.y - ey.y) < 0.01f && std::abs(op.us.y) < 0.01f &&
+  op.oneToOne = !triangle && std::abs(op.us.x - ex.x) < 0.01f && std::abs(op.ut.y - ey.y) < 0.01f && std::abs(op.us.y) < 0.01f &&
                 std::abs(op.ut.x) < 0.01f;
   m_ops.push_back(op);
 }
@@ -198,6 +208,7 @@ void RendererSoftware::draw_op(const Op& op, int y0, int y1) const {
     };
     limit(sRow, dsdx);
     limit(tRow, dtdx);
+    if (op.triangle) limit(sRow + tRow, dsdx + dtdx);
     // Past here lo and hi lie within the box (a limit may have overflowed to infinity).
     if (!(lo <= hi)) continue;
     const int x0 = std::max(bx0, static_cast<int>(std::ceil(lo - 0.5f)));

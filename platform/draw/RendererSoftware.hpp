@@ -35,6 +35,9 @@ class RendererSoftware {
   // sprite (any affine image of a rectangle). `rgba` is the tint, R in the
   // low byte.
   void quad(const Texture2D& texture, const Corner corners[4], std::uint32_t rgba);
+  // A textured triangle (a piece of a bent sprite's mesh), mapped affinely
+  // from its three corners as a GPU maps it.
+  void triangle(const Texture2D& texture, const Corner corners[3], std::uint32_t rgba);
 
   // Threads drawing at once, this one counted; 0 (the default) is the
   // shared worker pool and this thread, 1 draws everything on this thread.
@@ -53,7 +56,12 @@ class RendererSoftware {
     std::int64_t wholeU = 0, wholeV = 0;
     std::uint32_t rgba = 0;
     bool oneToOne = false;
+    bool triangle = false;  // only the half where s + t < 1
   };
+  // Sets up a quad (c0, c0 + ex, c0 + ey spanned) or a triangle of those
+  // three corners; `n` corners give the bounds.
+  void push(const Texture2D& texture, const Corner& c0, const Corner& c1, const Corner& c3, const Corner* all, int n,
+            std::uint32_t rgba, bool triangle);
 
   void flush();
   void draw_rows(int row0, int row1) const;

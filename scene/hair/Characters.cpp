@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "game/hair/C_HairBend.hpp"
 #include "game/menu/C_Dress.hpp"
 #include "platform/draw/Assets.hpp"
+#include "platform/draw/Sprite.hpp"
+#include "platform/draw/SpriteView.hpp"
 #include "scene/hair/CharacterArt.hpp"
 #include "scene/SceneParts.hpp"
 #include "scene/hair/HairBuild.hpp"
@@ -74,6 +78,8 @@ BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index
     const std::string strandName = "Strand_" + std::to_string(k);
     auto& strand = sprite(w, strandName.c_str(), &pivot, spriteName, {}, {1.0f, 1.0f, 1.0f}, 180.0f);
     if (salon) {
+      // Drawn as hair that bends, whatever the tools do to it.
+      strand.gameObject().add<C_HairBend>().ms_hair = &strand;
       strand.gameObject().set_tag("Hair");
       const StrandBox hit = strand_box(s.form);
       box(strand.gameObject(), hit.size, hit.centre, true);
@@ -81,6 +87,42 @@ BuiltCharacter build_character(eng::World& w, eng::GameObject* parent, int index
     out.strands.push_back(&strand.gameObject());
   }
   return out;
+}
+
+namespace {
+
+void reach_up(const eng::Node& n, const eng::Mat4& toRoot, float& top) {
+  if (!n.object().active_self()) return;
+  const eng::Mat4 m = toRoot * n.local_matrix();
+  if (const auto* view = n.object().get<eng::SpriteView>(); view && view->sprite()) {
+    const eng::Sprite& sp = *view->sprite();
+    const eng::Vec2 size = sp.size(), pivot = sp.pivot();
+    for (int k = 0; k < 4; ++k) {
+      const float x = ((k & 1) ? 1.0f - pivot.x : -pivot.x) * size.x;
+      const float y = ((k & 2) ? 1.0f - pivot.y : -pivot.y) * size.y;
+      top = std::max(top, (m * glm::vec4(x, y, 0.0f, 1.0f)).y);
+    }
+  }
+  for (const eng::Node* child : n.children()) reach_up(*child, m, top);
+}
+
+}  // namespace
+
+float art_top(const BuiltCharacter& c) {
+  float top = 0.0f;
+  // Only what is shown counts: the dresses waiting on the rack are hidden.
+  for (const eng::Node* child : c.root->node().children()) reach_up(*child, eng::Mat4(1.0f), top);
+  return top;
+}
+
+void fit_under(const BuiltCharacter& c, float neckY, float scale, float screenTop, float margin) {
+  const float top = art_top(c);
+  const float room = screenTop - margin - neckY;
+  if (top <= 0.0f || scale * top <= room) return;
+  const float s = room / (scale * top);
+  eng::Node& body = c.body->node();
+  const eng::Vec3 b = body.local_scale();
+  body.set_local_scale({b.x * s, b.y * s, b.z});
 }
 
 }  // namespace scene

@@ -140,6 +140,8 @@ void build_menu(eng::World& w, const Layout& l, FrameRefs& f) {
   for (int i = 0; i < 8; ++i) {
     BuiltCharacter c = build_character(w, &players, i, false);
     c.root->node().set_local_position({0.0f, 0.0f, kPlayerZ});
+    // Whole on the screen, ears and hair tips too, with room for a hop.
+    fit_under(c, c.root->node().position().y, 1.0f, l.halfHeight, 0.07f);
     box(*c.root, {1.1f, 1.95f}, {0.0f, -0.12f});
     add_pop_in(*c.root);
     auto& anim = c.root->add<eng::Animator>();

@@ -28,6 +28,8 @@ constexpr float kChairZ = kPlayerZ + 1.2f;
 // The character's neck, where C_Player.f_Init puts it (local y -0.8), sits
 // this high on the stage.
 constexpr float kHolderY = 0.8f;
+// Room kept between a character's top and the screen's top edge.
+constexpr float kTopRoom = 0.07f;
 constexpr float kButtonZ = -3.0f;
 constexpr float kButtonShownY = 1.0f;
 constexpr float kButtonHiddenY = 1.55f;
@@ -68,6 +70,10 @@ void build_salon(eng::World& w, const Layout& l, FrameRefs& f) {
     c.root->node().set_local_position({0.0f, -0.8f, 0.0f});
     // Authored wearing its first dress; the others wait on the rack.
     for (std::size_t d = 1; d < c.dresses.size(); ++d) c.dresses[d]->f_Dress(false);
+    // Whole on the screen, ears and hair tips too, seated and in the
+    // dress-up pose (neck raised to 0.4, scaled 0.7), with room for a hop.
+    fit_under(c, kHolderY - 0.8f, 1.0f, l.halfHeight, kTopRoom);
+    fit_under(c, kHolderY - 0.4f, 0.7f, l.halfHeight, kTopRoom);
     f.manager->mg_player.push_back(c.root);
     f.manager->c_player.push_back(&add_salon_player(c, i));
     characters.push_back(c);

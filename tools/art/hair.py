@@ -100,13 +100,13 @@ def lock(d, fill='url(#g)'):
 
 
 # --- straight: a lock that leaves the scalp narrow, is fullest a third of the way
-# down and falls to a soft round tip with a small flick; a long highlight runs down
+# down and thins to a fine, softly rounded tip with a small flick; a long highlight runs down
 # its lit side and two thin strand lines down the rest.
 def straight():
     s = head((-9, -3, 18, 50))
     s += '<defs>' + grad('g', -6, 6) + '</defs>\n'
     def c(t): return (1.6 * t ** 3, ROOT + t * (LENGTH - ROOT))
-    def w(t): return 5.4 * root_taper(t, 0.22, 0.45) * (0.4 + 0.6 * (1 - t * t) ** 0.6)
+    def w(t): return 5.4 * root_taper(t, 0.22, 0.45) * (0.15 + 0.85 * (1 - t ** 1.7) ** 0.7)
     s += lock(outline_path(c, w))
     s += stroke(along(c, w, 0.52, 0.22, 0.84), SHADE, 1.3)
     s += stroke(along(c, w, -0.45, 0.14, 0.7), HIGH, 1.9)
@@ -164,15 +164,16 @@ def spiral():
     write_svg(OUT + 'hair_S.svg', s, 'hair.py')
 
 
-# --- waves: a lock that swings in two soft S-bends; the light catches the outer side
-# of every bend, and a shade line runs along the inner side.
+# --- waves: a lock that swings in two soft S-bends and thins to a fine tip; the
+# light catches the outer side of every bend, and a shade line runs along the
+# inner side.
 def wave():
     s = head((-10, -3, 20, 50))
     s += '<defs>' + grad('g', -8, 8) + '</defs>\n'
     def c(t):
         amp = 3.2 * min(1.0, t * 3.0)
         return (amp * math.sin(t * 2.0 * 2 * math.pi), ROOT + t * (LENGTH - ROOT))
-    def w(t): return 5.2 * root_taper(t, 0.18, 0.45) * (0.42 + 0.58 * (1 - t * t) ** 0.6)
+    def w(t): return 5.2 * root_taper(t, 0.18, 0.45) * (0.16 + 0.84 * (1 - t ** 1.7) ** 0.7)
     s += lock(outline_path(c, w, 90))
     s += stroke(along(c, w, 0.5, 0.16, 0.88), SHADE, 1.2)
     # a highlight on each bend, on the side it bulges to

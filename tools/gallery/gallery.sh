@@ -113,6 +113,30 @@ SHOTS=(
   "ads/salon-banner-4x3   1000 1 salon.jsonl --size 1024x768 --ad-network tools/gallery/test-ads.json"
   "ads/salon-banner-16x9  1000 1 salon.jsonl --size 1280x720 --ad-network tools/gallery/test-ads.json"
   "ads/salon-banner-21x9  1000 1 salon.jsonl --size 1680x720 --ad-network tools/gallery/test-ads.json"
+  # The towel, one stroke across the head and let go, on Pampkin and Vampi:
+  # before, mid-stroke (the towel in hand, its icon faint on the table) and
+  # after the hair has settled.
+  "washing/towel-pampkin-before 555  1 washing-towel-pampkin.jsonl  --size 640x360"
+  "washing/towel-pampkin-held   585  1 washing-towel-pampkin.jsonl  --size 640x360"
+  "washing/towel-pampkin-after  660  1 washing-towel-pampkin.jsonl  --size 640x360"
+  "washing/towel-vampi-before   555  4 washing-towel-vampi.jsonl    --size 640x360"
+  "washing/towel-vampi-held     585  4 washing-towel-vampi.jsonl    --size 640x360"
+  "washing/towel-vampi-after    660  4 washing-towel-vampi.jsonl    --size 640x360"
+  "washing/shower-rabbit-before 555 18 salon-shower.jsonl           --size 640x360"
+  "washing/shower-rabbit-after  900 18 salon-shower.jsonl           --size 640x360"
+  "washing/shower-mummy-before  555  5 washing-shower-mummy.jsonl   --size 640x360"
+  "washing/shower-mummy-after   900  5 washing-shower-mummy.jsonl   --size 640x360"
+  # The tool in hand: the comb mid-stroke, its icon on the table faint.
+  "gallery/tool-in-hand         805  5 salon-comb-mummy.jsonl"
+  # The finished photo, tilted and whole, at 16:9 and 21:9.
+  "gallery/photo-16x9           1110 1 photo-pampkin.jsonl --size 1280x720"
+  "gallery/photo-21x9           1110 1 photo-pampkin.jsonl --size 1680x720"
+  # A portrait phone: the landscape game as a band across its middle.
+  "gallery/portrait-menu        200  1 -           --size 720x1280"
+  "gallery/portrait-salon       700  1 salon.jsonl --size 720x1280"
+  # The same with the test banner shown.
+  "ads/photo-banner-16x9        1110 1 photo-pampkin.jsonl --size 1280x720 --ad-network tools/gallery/test-ads.json"
+  "ads/portrait-banner-salon    1000 1 salon.jsonl --size 720x1280 --ad-network tools/gallery/test-ads.json"
 )
 
 cmake -S . -B "$build" >/dev/null
