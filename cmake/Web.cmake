@@ -4,7 +4,7 @@
 # desktop build uses, so the layers' own CMakeLists stay as they are.
 set(FRIZZLE_WEB_DEPS "" CACHE PATH "Prefix holding the web build's SDL2, SDL2_image, SDL2_mixer and Box2D")
 set(FRIZZLE_WEB_IMGUI "" CACHE PATH "Dear ImGui's unpacked source package")
-option(FRIZZLE_WEB_THREADS "Web build with browser threads (needs cross-origin isolation)" ON)
+option(FRIZZLE_WEB_THREADS "Web build with browser threads (needs cross-origin isolation)" OFF)
 if(NOT FRIZZLE_WEB_DEPS OR NOT FRIZZLE_WEB_IMGUI)
   message(FATAL_ERROR "The web build needs FRIZZLE_WEB_DEPS and FRIZZLE_WEB_IMGUI; tools/web.sh sets them")
 endif()
@@ -21,6 +21,11 @@ if(FRIZZLE_WEB_THREADS)
 endif()
 
 find_package(SDL2 CONFIG REQUIRED)
+# With its stb backend SDL2_image reads PNG by itself, though its package
+# file still asks for libpng.
+if(NOT TARGET PNG::PNG)
+  add_library(PNG::PNG INTERFACE IMPORTED)
+endif()
 find_package(SDL2_image CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(box2d CONFIG REQUIRED)
@@ -74,16 +79,22 @@ function(frizzle_web_page target)
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing; tools/web.sh installs fonts-dejavu-core")
   endif()
+  # SDL2's sound and video call these helpers of the runtime (an SDL2 built
+  # by emscripten itself asks for them the same way). In a file, so no shell
+  # reads the '$'.
+  set(funcs ${CMAKE_BINARY_DIR}/web-library-funcs.json)
+  file(WRITE ${funcs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   target_link_options(${target} PRIVATE
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
     -sENVIRONMENT=web,worker
     -sEXPORTED_FUNCTIONS=_main,_frizzle_web_dump
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     -lidbfs.js
-    --preload-file ${FRIZZLE_GEN_ASSET_DIR}/art@/assets/art
-    --preload-file ${FRIZZLE_GEN_ASSET_DIR}/Saund@/assets/Saund
-    --preload-file ${font}@${font})
+    "SHELL:--preload-file ${FRIZZLE_GEN_ASSET_DIR}/art@/assets/art"
+    "SHELL:--preload-file ${FRIZZLE_GEN_ASSET_DIR}/Saund@/assets/Saund"
+    "SHELL:--preload-file ${font}@${font}")
   if(FRIZZLE_WEB_THREADS)
     # Workers for the pool (one fewer than the cores, at most 15) and the
     # first frame's thread, started before the game so none is waited for.

@@ -9,14 +9,17 @@
 #   tools/web.sh test       build, then run the browser tests (headless chromium)
 #   tools/web.sh install    install what is missing, nothing else
 #
-# FRIZZLE_WEB_PORT picks the port (8310); FRIZZLE_WEB_THREADS=0 builds
-# without browser threads (the page then needs no cross-origin isolation).
+# FRIZZLE_WEB_PORT picks the port (8310). The page runs on one thread: in
+# local headless chromium it drew its first frame sooner so, and it needs no
+# cross-origin isolation. FRIZZLE_WEB_THREADS=1 builds it with browser
+# threads instead (the worker pool and the start-up thread as on the
+# desktop; the server sends the isolation headers either way).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
 out="$root/build-web"
 mode="${1:-serve}"
-threads="${FRIZZLE_WEB_THREADS:-1}"
+threads="${FRIZZLE_WEB_THREADS:-0}"
 jobs="${FRIZZLE_WEB_JOBS:-6}"
 if [ "$threads" = 1 ]; then variant=mt; else variant=st; fi
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
@@ -53,8 +56,29 @@ add_source_entries() {
   "${sudo[@]}" apt-get update -qq
 }
 
+# Whether the browser for the tests is here: Debian's chromium and
+# playwright-core to drive it.
+browser_ready() {
+  [ -x "${FRIZZLE_CHROMIUM:-/usr/bin/chromium}" ] && [ -d "$out/npm/node_modules/playwright-core" ]
+}
+
+install_browser() {
+  if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+    say "installing chromium"
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends chromium >/dev/null 2>&1 ||
+      { "${sudo[@]}" apt-get update -qq >/dev/null 2>&1 &&
+        "${sudo[@]}" apt-get install -y -qq --no-install-recommends chromium >/dev/null 2>&1; } || true
+  fi
+  if [ ! -d "$out/npm/node_modules/playwright-core" ]; then
+    say "installing playwright-core"
+    mkdir -p "$out/npm"
+    cp tools/web/package.json "$out/npm/package.json"
+    (cd "$out/npm" && npm install --no-audit --no-fund --loglevel=error >/dev/null 2>&1) || true
+  fi
+}
+
 install_missing() {
-  local packages=(emscripten dpkg-dev cmake chromium fonts-dejavu-core
+  local packages=(emscripten dpkg-dev cmake fonts-dejavu-core
                   libglm-dev nlohmann-json3-dev libcli11-dev libimgui-dev)
   local missing=()
   for p in "${packages[@]}"; do
@@ -67,12 +91,6 @@ install_missing() {
     say "installing ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-  fi
-  if [ ! -d "$out/npm/node_modules/playwright-core" ]; then
-    say "installing playwright-core"
-    mkdir -p "$out/npm"
-    cp tools/web/package.json "$out/npm/package.json"
-    (cd "$out/npm" && npm install --no-audit --no-fund --loglevel=error >/dev/null)
   fi
 }
 
@@ -138,7 +156,7 @@ build_deps() {
   # and PNG (stb_image to read, its own writer for pictures).
   build_dep SDL2_image "$img" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_VENDORED=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_PNG=ON \
-    -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=ON -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
+    -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
     -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF \
     -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_TIF=OFF \
     -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF
@@ -150,6 +168,46 @@ build_deps() {
 }
 
 install_missing
+install_browser
 [ "$mode" = install ] && exit 0
 fetch_sources
 build_deps
+
+build_game() {
+  local game="$out/game-$variant" imgui
+  imgui="$(ls -d "$out"/src/imgui-*/ | head -1)"
+  if [ ! -f "$game/CMakeCache.txt" ]; then
+    say "configuring the game ($variant)"
+    # The build runs its synthesiser (a wasm program) on this machine's node.
+    emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release -DFRIZZLE_WEB_DEPS="$deps/prefix" \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
+      -DFRIZZLE_WEB_IMGUI="${imgui%/}" -DFRIZZLE_WEB_THREADS="$([ "$threads" = 1 ] && echo ON || echo OFF)" \
+      >"$out/configure-$variant.log" 2>&1 || { tail -30 "$out/configure-$variant.log"; exit 1; }
+  fi
+  say "building the game ($variant)"
+  cmake --build "$game" -j"$jobs" --target frizzle >"$out/build-$variant.log" 2>&1 ||
+    { grep -E "error|Error" -A3 "$out/build-$variant.log" | cut -c1-300 | head -60; exit 1; }
+  node tools/web/site.mjs "$game" "$out/site-$variant" "$threads"
+  ln -sfn "site-$variant" "$out/site"
+}
+
+build_game
+case "$mode" in
+  build) ;;
+  serve)
+    port="${FRIZZLE_WEB_PORT:-8310}"
+    say "open the address below in a browser (Ctrl+C stops)"
+    exec node tools/web/serve.mjs "$out/site" "$port"
+    ;;
+  test)
+    if ! browser_ready; then
+      echo "web: SKIPPED the browser tests: chromium or playwright-core cannot be installed on this machine"
+      exit 0
+    fi
+    exec node --test --test-concurrency=1 tools/web/tests/
+    ;;
+  *)
+    echo "usage: tools/web.sh [serve|build|test|install]" >&2
+    exit 2
+    ;;
+esac

@@ -1,7 +1,11 @@
 #include "platform/native/UrlOpener.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +15,9 @@
 
 #include "platform/base/Report.hpp"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace eng {
 
@@ -36,6 +42,37 @@ std::string UrlOpener::program() {
   return program_name();
 }
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+// In a page the address opens in a tab of its own, which gets no hold on
+// the game's page. 1 when the browser took it.
+EM_JS(int, open_tab, (const char* address), {
+  try {
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+}  // namespace
+
+int UrlOpener::spawn(std::string_view address) {
+  if (address.find('\0') != std::string_view::npos) {
+    log_error("Opening an address: refused an address holding a NUL character");
+    return -1;
+  }
+  const std::string arg(address);
+  if (open_tab(arg.c_str()) != 1) {
+    log_error("Opening an address: the browser refused a new tab");
+    return -1;
+  }
+  return 0;
+}
+
+bool UrlOpener::open(std::string_view address) { return spawn(address) >= 0; }
+
+int UrlOpener::open_and_wait(std::string_view address) { return spawn(address) >= 0 ? 0 : -1; }
+#else
 int UrlOpener::spawn(std::string_view address) {
   if (address.find('\0') != std::string_view::npos) {
     log_error("Opening an address: refused an address holding a NUL character");
@@ -75,5 +112,7 @@ int UrlOpener::open_and_wait(std::string_view address) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+#endif
 
 }  // namespace eng

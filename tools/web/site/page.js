@@ -11,6 +11,13 @@
   const text = $('loading-text');
   const home = '/home/web_user'; // HOME in the game's file system: cache, settings, data
   const params = new URLSearchParams(location.search);
+  // The last frames' work in ms (the game's own frame, not the wait for the
+  // screen), for the tests' figures.
+  const work = new Float64Array(600);
+  const gaps = new Float64Array(600);
+  let workCount = 0;
+  let workStart = 0;
+  let lastFrame = 0;
   const hook = { state: 'loading', started: performance.now(), firstFrame: null, errors: [] };
   self.frizzle = hook;
   let failed = false;
@@ -121,6 +128,7 @@
     addRunDependency('frizzle-storage');
     FS.syncfs(true, (err) => {
       if (err) console.warn('frizzle: cannot read the kept game files: ' + err);
+      hook.restored = hook.files(home);
       removeRunDependency('frizzle-storage');
     });
   }
@@ -206,7 +214,25 @@
       if (status !== 0) fail('The game stopped (status ' + status + ').');
     },
     onAbort: (what) => fail('The game stopped with an error: ' + what),
+    preMainLoop: () => {
+      workStart = performance.now();
+      gaps[workCount % gaps.length] = lastFrame ? workStart - lastFrame : 0;
+      lastFrame = workStart;
+    },
+    postMainLoop: () => {
+      work[workCount++ % work.length] = performance.now() - workStart;
+    },
   };
+  // The work of the last `n` frames (at most 600), oldest first, and the
+  // time from each frame's start to the next's.
+  const last = (ring, n) => {
+    const count = Math.min(n || ring.length, workCount, ring.length);
+    const out = [];
+    for (let i = workCount - count; i < workCount; ++i) out.push(ring[i % ring.length]);
+    return out;
+  };
+  hook.frameWork = (n) => last(work, n);
+  hook.frameGaps = (n) => last(gaps, n);
 
   // Tests read the scene as JSON through the game's own dump.
   hook.dump = () => {
