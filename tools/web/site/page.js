@@ -182,7 +182,8 @@
   self.Module = {
     canvas,
     arguments: params.getAll('arg'),
-    preRun: [mountStorage],
+    // A test may lay files out before the game starts (FRIZZLE_PRE_RUN).
+    preRun: [mountStorage, ...(self.FRIZZLE_PRE_RUN || [])],
     print: (line) => console.log(line),
     printErr,
     instantiateWasm,

@@ -15,6 +15,17 @@ export const out = process.env.FRIZZLE_WEB_OUT || path.join(repo, 'build-web');
 const require = createRequire(path.join(out, 'npm', 'package.json'));
 const { chromium } = require('playwright-core');
 
+// The local ad network answering no fill, for runs that compare what they
+// see (the test ads come on the network's clock, not the frames').
+export const noAds = JSON.parse(fs.readFileSync(path.join(repo, 'tools/gallery/no-ads.json'), 'utf8'));
+export const noAdsArgs = ['--ad-network', '/tmp/no-ads.json'];
+export async function withNoAds(page) {
+  await page.addInitScript((text) => {
+    self.FRIZZLE_PRE_RUN = [() => FS.writeFile('/tmp/no-ads.json', text)];
+  }, JSON.stringify(noAds));
+}
+export const query = (args) => args.map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+
 export const chromiumPath = process.env.FRIZZLE_CHROMIUM || '/usr/bin/chromium';
 
 export async function startServer() {

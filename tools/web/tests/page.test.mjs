@@ -11,6 +11,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   repo, out, startServer, launch, waitRunning, dump, node, field, descendants, toScreen, touch, tap, until,
+  withNoAds, noAdsArgs, query, noAds,
 } from './browser.mjs';
 
 const figures = {};
@@ -43,7 +44,10 @@ before(async () => {
   b.cdp.on('Network.loadingFinished', (e) => {
     bytes += e.encodedDataLength;
   });
-  await b.page.goto(url);
+  // The test ads would take their own strip of the screen and cover the
+  // salon on the way in; this visit runs without them.
+  await withNoAds(b.page);
+  await b.page.goto(url + '?' + query(noAdsArgs));
   await waitRunning(b.page);
   figures.firstLoadBytes = bytes;
   figures.firstFrameMs = await b.page.evaluate(() => frizzle.firstFrame);
@@ -216,19 +220,21 @@ test('a portrait phone at pixel ratio 3: every device pixel drawn, the game in a
 
 test('a frame looks like the desktop headless picture of the same frame', async () => {
   const frame = 150;
-  const args = ['--seed', '1', '--clock', '10:10', '--lang', '10', '--shot', `${frame}:/tmp/frizzle-shot.png`];
-  const query = '?no-sw&' + args.map((a) => 'arg=' + encodeURIComponent(a)).join('&');
+  const args = ['--seed', '1', '--clock', '10:10', '--lang', '10', ...noAdsArgs, '--shot', `${frame}:/tmp/frizzle-shot.png`];
   const desktop = process.env.FRIZZLE_DESKTOP || path.join(repo, 'build', 'frizzle');
   assert.ok(fs.existsSync(desktop), desktop + ' (the desktop build) is there to compare with');
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'frizzle-shot-'));
   const want = path.join(tmp, 'desktop.png');
-  execFileSync(desktop, ['--headless', '--frames', String(frame), '--size', '1280x720', '--shot', `${frame}:${want}`], {
+  const adFile = path.join(tmp, 'no-ads.json');
+  fs.writeFileSync(adFile, JSON.stringify(noAds));
+  execFileSync(desktop, ['--headless', '--frames', String(frame), '--size', '1280x720', '--ad-network', adFile, '--shot', `${frame}:${want}`], {
     env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' },
     stdio: ['ignore', 'ignore', 'ignore'],
   });
   const c = await launch();
   try {
-    await c.page.goto(url + query);
+    await withNoAds(c.page);
+    await c.page.goto(url + '?no-sw&' + query(args));
     await waitRunning(c.page);
     await c.page.waitForFunction(() => FS.analyzePath('/tmp/frizzle-shot.png').exists, null, { timeout: 20000 });
     const got = await c.page.evaluate(() => {
@@ -251,15 +257,11 @@ test('a frame looks like the desktop headless picture of the same frame', async 
         const x = await pixels(a);
         const y = await pixels(bb);
         if (x.w !== y.w || x.h !== y.h) return { size: [x.w, x.h, y.w, y.h] };
-        // The banner comes on the ad network's clock, not the frames': its
-        // strip at the bottom middle is left out.
-        const inBanner = (px, py) => px >= x.w / 4 && px < (3 * x.w) / 4 && py >= x.h - (100 * x.h) / 720;
         let sum = 0;
         let far = 0;
         let n = 0;
         for (let py = 0; py < x.h; ++py) {
           for (let px = 0; px < x.w; ++px) {
-            if (inBanner(px, py)) continue;
             const i = (py * x.w + px) * 4;
             let d = 0;
             for (let k = 0; k < 3; ++k) d = Math.max(d, Math.abs(x.data[i + k] - y.data[i + k]));
@@ -276,8 +278,8 @@ test('a frame looks like the desktop headless picture of the same frame', async 
     assert.deepEqual(stats.size, [1280, 720]);
     // The renderers differ (WebGL in software against the desktop's own),
     // and the page's frames take real time: close, not equal.
-    assert.ok(stats.mean < 10, 'mean difference ' + stats.mean.toFixed(2) + ' of 255');
-    assert.ok(stats.far < 0.05, (stats.far * 100).toFixed(2) + '% of the pixels differ by more than 48');
+    assert.ok(stats.mean < 5, 'mean difference ' + stats.mean.toFixed(2) + ' of 255');
+    assert.ok(stats.far < 0.03, (stats.far * 100).toFixed(2) + '% of the pixels differ by more than 48');
   } finally {
     problems.push(...c.problems);
     await c.close();
