@@ -163,9 +163,18 @@
   document.addEventListener('fullscreenchange', showButton);
   document.addEventListener('webkitfullscreenchange', showButton);
 
-  // Keep the files when the tab goes away or is hidden.
+  // A hidden tab: the browser stops the frames, the sound stops here, and the
+  // files are kept; shown again, the sound goes on where it was.
+  let soundWasOn = false;
   document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden') store();
+    const ctx = self.Module && Module.SDL2 && Module.SDL2.audioContext;
+    if (document.visibilityState === 'hidden') {
+      soundWasOn = !!ctx && ctx.state === 'running';
+      if (soundWasOn) ctx.suspend();
+      store();
+    } else if (soundWasOn && ctx) {
+      ctx.resume();
+    }
   });
   addEventListener('pagehide', store);
 

@@ -188,6 +188,27 @@ test('a touch stroke with the shampoo foams the hair', async () => {
   });
 });
 
+test('a hidden tab stops the sound and a shown one starts it again', async () => {
+  const { page } = b;
+  const seen = async (hidden) =>
+    page.evaluate(async (h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await new Promise((r) => setTimeout(r, 300));
+      return Module.SDL2.audioContext.state;
+    }, hidden);
+  assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running');
+  assert.equal(await seen(true), 'suspended');
+  assert.equal(await seen(false), 'running');
+  // The browser's own answers again.
+  await page.evaluate(() => {
+    delete document.hidden;
+    delete document.visibilityState;
+  });
+  assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
+});
+
 test('a reload keeps the raster cache (IndexedDB)', async () => {
   const { page } = b;
   await page.evaluate(() => frizzle.store());
@@ -285,6 +306,48 @@ test('a frame looks like the desktop headless picture of the same frame', async 
     await c.close();
     fs.rmSync(tmp, { recursive: true, force: true });
   }
+});
+
+test('without WebGL, or without WebAssembly, the page says what is missing', async () => {
+  for (const [name, hide, words] of [
+    ['WebGL', () => { HTMLCanvasElement.prototype.getContext = () => null; }, /WebGL/],
+    ['WebAssembly', () => { delete self.WebAssembly; }, /WebAssembly/],
+  ]) {
+    const page = await b.context.newPage();
+    try {
+      await page.addInitScript(hide);
+      await page.goto(url + '?no-sw');
+      await page.waitForFunction(() => self.frizzle && self.frizzle.state === 'failed', null, { timeout: 10000 });
+      const shown = await page.evaluate(() => ({
+        failure: !document.getElementById('failure').hidden,
+        loading: !document.getElementById('loading').hidden,
+        text: document.getElementById('failure-text').textContent,
+        script: !!document.querySelector('script[src="frizzle.js"]'),
+      }));
+      assert.equal(shown.failure, true, name + ': the error page shows');
+      assert.equal(shown.loading, false);
+      assert.match(shown.text, words);
+      assert.equal(shown.script, false, name + ': the game is not even fetched');
+    } finally {
+      await page.close();
+    }
+  }
+});
+
+test('the full-screen button takes the page full screen and then steps aside', async () => {
+  const { page } = b;
+  const button = page.locator('#fullscreen');
+  assert.equal(await button.isVisible(), true);
+  await button.click();
+  // Full screen, and the button out of the way until it is left.
+  await page.waitForFunction(() => !!document.fullscreenElement && document.getElementById('fullscreen').hidden, null, {
+    timeout: 5000,
+  });
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => !document.fullscreenElement && !document.getElementById('fullscreen').hidden, null, {
+    timeout: 5000,
+  });
+  assert.equal(await page.evaluate(() => frizzle.state), 'running');
 });
 
 test('nothing is logged as an error', async () => {
