@@ -372,7 +372,7 @@ int Runner::start_window(WindowRun& run) {
   eng::Assets::instance().hold_warming(true);
   auto firstFrame = [this, &world, &first] {
     try {
-      step_frame(world, 1, 1.0f / 60.0f);
+      step_frame(world, 1, m_options.fixedDt ? static_cast<float>(m_options.dt) : 1.0f / 60.0f);
       first.stepped = CostReport::now();
       std::vector<eng::Sprite*> art;
       eng::Renderer::art_in_view(world, art);
@@ -437,7 +437,7 @@ bool Runner::window_frame(WindowRun& run) {
   const Uint64 now = SDL_GetPerformanceCounter();
   double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - run.last) / run.frequency;
   run.last = now;
-  dt = std::clamp(dt, 0.0, kMaxFrameTime);
+  dt = m_options.fixedDt ? m_options.dt : std::clamp(dt, 0.0, kMaxFrameTime);
   if (f > 1) step_frame(world, f, static_cast<float>(dt));  // the first was stepped as the window opened
   renderer.draw(world);
   if (f == 1) CostReport::step(m_err, "first frame drawn");

@@ -241,7 +241,10 @@ test('a portrait phone at pixel ratio 3: every device pixel drawn, the game in a
 
 test('a frame looks like the desktop headless picture of the same frame', async () => {
   const frame = 150;
-  const args = ['--seed', '1', '--clock', '10:10', '--lang', '10', ...noAdsArgs, '--shot', `${frame}:/tmp/frizzle-shot.png`];
+  // The headless run's seed, clock, language and frame time, so the frame
+  // shows the same moment; only the renderers differ.
+  const args = ['--seed', '1', '--clock', '10:10', '--lang', '10', '--dt', String(1 / 60), ...noAdsArgs,
+    '--shot', `${frame}:/tmp/frizzle-shot.png`];
   const desktop = process.env.FRIZZLE_DESKTOP || path.join(repo, 'build', 'frizzle');
   assert.ok(fs.existsSync(desktop), desktop + ' (the desktop build) is there to compare with');
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'frizzle-shot-'));
@@ -297,10 +300,10 @@ test('a frame looks like the desktop headless picture of the same frame', async 
     );
     figures.pictureDifference = stats;
     assert.deepEqual(stats.size, [1280, 720]);
-    // The renderers differ (WebGL in software against the desktop's own),
-    // and the page's frames take real time: close, not equal.
-    assert.ok(stats.mean < 5, 'mean difference ' + stats.mean.toFixed(2) + ' of 255');
-    assert.ok(stats.far < 0.03, (stats.far * 100).toFixed(2) + '% of the pixels differ by more than 48');
+    // The renderers differ (WebGL in software against the desktop's own):
+    // close, not equal.
+    assert.ok(stats.mean < 2, 'mean difference ' + stats.mean.toFixed(2) + ' of 255');
+    assert.ok(stats.far < 0.005, (stats.far * 100).toFixed(2) + '% of the pixels differ by more than 48');
   } finally {
     problems.push(...c.problems);
     await c.close();
