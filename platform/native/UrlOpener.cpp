@@ -54,12 +54,33 @@ EM_JS(int, open_tab, (const char* address), {
     return 0;
   }
 });
+
+// The scheme as the browser reads it: it drops spaces and control
+// characters before the ':' (tabs and line breaks anywhere), and case.
+std::string scheme_of(std::string_view address) {
+  std::string scheme;
+  for (const char c : address) {
+    if (c == ':') return scheme;
+    if (static_cast<unsigned char>(c) <= 0x20) continue;
+    scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return {};
+}
 }  // namespace
 
 int UrlOpener::spawn(std::string_view address) {
   if (address.find('\0') != std::string_view::npos) {
     log_error("Opening an address: refused an address holding a NUL character");
     return -1;
+  }
+  // Addresses that would run script or read local files in the new tab
+  // are not opened; store and web addresses are.
+  const std::string scheme = scheme_of(address);
+  for (const char* refused : {"javascript", "vbscript", "data", "blob", "file"}) {
+    if (scheme == refused) {
+      log_error("Opening an address: refused a " + scheme + ": address");
+      return -1;
+    }
   }
   const std::string arg(address);
   if (open_tab(arg.c_str()) != 1) {
