@@ -22,8 +22,17 @@ using eng::Json;
 double json_number(float v) {
   if (!std::isfinite(v)) return 0.0;  // JSON has no infinities; a dump shows 0
   char buf[32];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  // An older libc++ (the web toolchain's) has no to_chars for floats: the
+  // fewest digits that read back as the same float, which is what it gives.
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (std::strtof(buf, nullptr) == v) break;
+  }
+#else
   const auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
   *res.ptr = '\0';
+#endif
   return std::strtod(buf, nullptr);
 }
 Json json_array(const eng::Vec2& v) { return Json::array({json_number(v.x), json_number(v.y)}); }

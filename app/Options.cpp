@@ -99,7 +99,9 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   int lang = 0;
   cli.add_flag("--headless", o.headless, "no window and no sound device; frame time is fixed");
   auto* framesOpt = cli.add_option("--frames", frames, "run N frames, then exit (a headless run needs it)");
-  auto* dtOpt = cli.add_option("--dt", o.dt, "frame time in seconds for a headless run (default 1/60)");
+  auto* dtOpt = cli.add_option("--dt", o.dt,
+                               "frame time in seconds for a headless run (default 1/60); a window run given it "
+                               "steps every frame by it instead of by the clock");
   auto* seedOpt = cli.add_option("--seed", seed, "seed of the random source (headless default 1)");
   auto* sizeOpt = cli.add_option("--size", size, "screen size in pixels, WxH (default 1280x720)");
   cli.add_option("--input", o.input, "replay pointer input from a JSON Lines file");
@@ -151,6 +153,7 @@ ParseResult parse_options(int argc, const char* const* argv, std::ostream& out, 
   if (o.headless && !o.frames) return fail("--headless needs --frames N");
   // The world steps in float: a frame time that rounds to 0 there is 0.
   if (*dtOpt && !(static_cast<float>(o.dt) > 0.0f && o.dt <= 1.0)) return fail("--dt: must be more than 0 and at most 1 second");
+  o.fixedDt = static_cast<bool>(*dtOpt);
   if (*seedOpt) o.seed = seed;
   if (*sizeOpt) {
     const auto x = size.find('x');

@@ -24,6 +24,7 @@ struct RunOptions {
   bool headless = false;
   std::optional<std::uint64_t> frames;
   double dt = 1.0 / 60.0;
+  bool fixedDt = false;  // --dt given: a window run steps by dt, not by the clock
   std::optional<std::uint32_t> seed;
   int width = 1280;
   int height = 720;

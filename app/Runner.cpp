@@ -31,6 +31,10 @@
 #include "platform/window/Window.hpp"
 #include "platform/core/World.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -63,7 +67,84 @@ struct FirstFrame {
   }
 };
 
+// The window's first frame runs on a thread of its own, where there are threads.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kFirstFrameThread = false;
+#else
+constexpr bool kFirstFrameThread = true;
+#endif
+
+// The sound device opens after the first present; what the first frame
+// started plays on it from there.
+struct CloseSound {
+  CloseSound() = default;
+  CloseSound(const CloseSound&) = delete;
+  CloseSound& operator=(const CloseSound&) = delete;
+  ~CloseSound() { eng::Audio::instance().close_device(); }
+};
+
+// Art wanted later (warmed into the disk cache) waits for the first present,
+// however the run ends.
+struct WarmLater {
+  std::ostream& err;
+  explicit WarmLater(std::ostream& e) : err(e) {}
+  WarmLater(const WarmLater&) = delete;
+  WarmLater& operator=(const WarmLater&) = delete;
+  ~WarmLater() {
+    try {
+      eng::Assets::instance().hold_warming(false);
+    } catch (const std::exception& e) {
+      err << e.what() << "\n";
+    }
+  }
+};
+
+// Undone however the loop ends, an exception from the game included.
+struct Teardown {
+  eng::Renderer& renderer;
+  std::atomic<int>& presses;
+  Teardown(eng::Renderer& r, std::atomic<int>& p) : renderer(r), presses(p) {}
+  Teardown(const Teardown&) = delete;
+  Teardown& operator=(const Teardown&) = delete;
+  ~Teardown() {
+    SDL_DelEventWatch(count_f1, &presses);
+    renderer.gui().set_overlay(nullptr);
+  }
+};
+
+#if defined(__EMSCRIPTEN__)
+// The world a page's test hook dumps (frizzle_web_dump), while the window runs.
+eng::World* g_pageWorld = nullptr;
+#endif
+
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// The page's test hook: the scene tree as JSON into `file`; 1 when written.
+extern "C" EMSCRIPTEN_KEEPALIVE int frizzle_web_dump(const char* file) {
+  std::string error;
+  return g_pageWorld && file && write_dump(*g_pageWorld, file, error) ? 1 : 0;
+}
+#endif
+
+// Goes in the reverse order of the run's locals it stands for.
+struct Runner::WindowRun {
+  WindowRun(eng::World& w, std::ostream& err) : world(w), warmLater(err) {}
+  eng::World& world;
+  CloseSound closeSound;
+  WarmLater warmLater;
+  FirstFrame first;
+  std::unique_ptr<eng::Window> window;
+  std::unique_ptr<eng::Renderer> renderer;
+  std::unique_ptr<eng::GuiInspector> inspector;
+  std::atomic<int> f1Presses{0};
+  std::unique_ptr<Teardown> teardown;
+  int status = 0;
+  bool artShown = false;  // a frame drawn with nothing behind a cover
+  double frequency = 1.0;
+  Uint64 last = 0;
+  std::uint64_t frame = 1;
+};
 
 Runner::Runner(RunOptions options, Game game, std::ostream& err)
     : m_options(std::move(options)), m_game(std::move(game)), m_err(err) {}
@@ -111,6 +192,17 @@ int Runner::prepare_ad_network() {
   return 0;
 }
 
+int Runner::end_run(int status) {
+  m_window.reset();
+  m_pictures.reset();
+  m_world.reset();
+  if (!m_trace.close() && status == 0) {
+    m_err << m_trace.failure() << "\n";
+    status = kExitOutputFailed;
+  }
+  return status;
+}
+
 int Runner::run() {
   const eng::LogLevel printLevel = m_options.logLevel == "info"      ? eng::LogLevel::Info
                                    : m_options.logLevel == "warning" ? eng::LogLevel::Warning
@@ -139,20 +231,23 @@ int Runner::run() {
     // The native side of this machine: our own support dialogs and quit.
     eng::DesktopNative::install();
     eng::NativeDialogs::instance().reset();
-    {
-      eng::World world(m_options.app_config());
-      // A window run hands addresses to the system opener; a headless one
-      // only traces them.
-      if (!m_options.headless) world.set_url_opener([](std::string_view address) { eng::UrlOpener::open(address); });
-      if (m_game.install) m_game.install(world);
-      status = m_options.headless ? run_headless(world) : run_window(world);
-      m_pictures.reset();
-    }
-    if (!m_trace.close() && status == 0) {
-      m_err << m_trace.failure() << "\n";
-      status = kExitOutputFailed;
-    }
-    return status;
+    // The world goes before the catch below runs, however the run ends.
+    struct DropWorld {
+      Runner& runner;
+      ~DropWorld() {
+        runner.m_window.reset();
+        runner.m_pictures.reset();
+        runner.m_world.reset();
+      }
+    } dropWorld{*this};
+    m_world = std::make_unique<eng::World>(m_options.app_config());
+    eng::World& world = *m_world;
+    // A window run hands addresses to the system opener; a headless one
+    // only traces them.
+    if (!m_options.headless) world.set_url_opener([](std::string_view address) { eng::UrlOpener::open(address); });
+    if (m_game.install) m_game.install(world);
+    status = m_options.headless ? run_headless(world) : run_window(world);
+    return end_run(status);
   } catch (const eng::AssetError& e) {
     m_trace.close();
     m_err << e.what() << "\n";
@@ -236,32 +331,62 @@ int Runner::run_window(eng::World& world) {
     return 1;
   }
 #endif
-  // The sound device opens after the first present; what the first frame
-  // started plays on it from there.
-  struct CloseSound {
-    ~CloseSound() { eng::Audio::instance().close_device(); }
-  } closeSound;
+  m_window = std::make_unique<WindowRun>(world, m_err);
+  if (const int status = start_window(*m_window); status >= 0) {
+    m_window.reset();
+    return status;
+  }
+#if defined(__EMSCRIPTEN__)
+  // The browser calls the frames from its own loop: this does not return,
+  // and the run ends in page_frame.
+  g_pageWorld = &world;
+  emscripten_set_main_loop_arg(page_frame, this, 0, 1);
+#endif
+  while (window_frame(*m_window)) {
+  }
+  CostReport::memory(m_err);
+  const int status = m_window->status;
+  m_window.reset();
+  return status;
+}
+
+#if defined(__EMSCRIPTEN__)
+void Runner::page_frame(void* runner) {
+  Runner& r = *static_cast<Runner*>(runner);
+  int status = 0;
+  try {
+    if (r.window_frame(*r.m_window)) return;
+    CostReport::memory(r.m_err);
+    status = r.end_run(r.m_window->status);
+  } catch (const eng::AssetError& e) {
+    r.m_err << e.what() << "\n";
+    status = 1;
+  } catch (const std::exception& e) {
+    r.m_err << "frizzle: " << e.what() << "\n";
+    status = 1;
+  }
+  g_pageWorld = nullptr;
+  emscripten_cancel_main_loop();
+  r.m_window.reset();
+  r.m_world.reset();
+  r.m_trace.close();
+  emscripten_force_exit(status);
+}
+#endif
+
+int Runner::start_window(WindowRun& run) {
+  eng::World& world = run.world;
+  FirstFrame& first = run.first;
   // Making the window's renderer is mostly loading the graphics driver, on
   // this thread alone. Meanwhile another steps the first frame and makes the
   // art and the letters it shows; nothing else touches the world or the art
   // until it is joined, just before the renderer takes the art over.
   // Art wanted later (warmed into the disk cache) waits for the first
-  // present too, however the run ends.
+  // present too.
   eng::Assets::instance().hold_warming(true);
-  struct WarmLater {
-    std::ostream& err;
-    ~WarmLater() {
-      try {
-        eng::Assets::instance().hold_warming(false);
-      } catch (const std::exception& e) {
-        err << e.what() << "\n";
-      }
-    }
-  } warmLater{m_err};
-  FirstFrame first;
-  first.thread = std::thread([this, &world, &first] {
+  auto firstFrame = [this, &world, &first] {
     try {
-      step_frame(world, 1, 1.0f / 60.0f);
+      step_frame(world, 1, m_options.fixedDt ? static_cast<float>(m_options.dt) : 1.0f / 60.0f);
       first.stepped = CostReport::now();
       std::vector<eng::Sprite*> art;
       eng::Renderer::art_in_view(world, art);
@@ -273,13 +398,14 @@ int Runner::run_window(eng::World& world) {
     } catch (...) {
       first.failure = std::current_exception();
     }
-  });
-  std::unique_ptr<eng::Window> window;
+  };
+  if (kFirstFrameThread) first.thread = std::thread(firstFrame);
+  else firstFrame();
   try {
     eng::WindowConfig wc;
     wc.width = m_options.width;
     wc.height = m_options.height;
-    window = std::make_unique<eng::Window>(wc);
+    run.window = std::make_unique<eng::Window>(wc);
   } catch (const std::exception& e) {
     first.join();
     m_err << "frizzle: cannot open the game window (" << e.what() << "); try --headless --frames N\n";
@@ -291,69 +417,66 @@ int Runner::run_window(eng::World& world) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     first.join();
-    window.reset();
+    run.window.reset();
     m_err << kNoDisplay;
     return 1;
   }
   CostReport::step(m_err, "window open");
-  eng::Renderer renderer(window->sdl(), [&first] { first.join(); });
+  run.renderer = std::make_unique<eng::Renderer>(run.window->sdl(), [&first] { first.join(); });
   CostReport::step(m_err, "first frame stepped", first.stepped);
   CostReport::step(m_err, "first art made", first.made);
   CostReport::step(m_err, "renderer made");
   // While a file replays the pointer, the mouse leaves it alone.
-  if (!m_input.empty()) window->set_event_hook([](const SDL_Event&, eng::World&) {});
+  if (!m_input.empty()) run.window->set_event_hook([](const SDL_Event&, eng::World&) {});
   // A player's window has no inspector; a developer's reads, or edits when asked.
-  eng::GuiInspector inspector;
-  inspector.set_editable(m_options.inspector == Inspector::Edit);
+  run.inspector = std::make_unique<eng::GuiInspector>();
+  run.inspector->set_editable(m_options.inspector == Inspector::Edit);
   if (m_options.inspector != Inspector::Off)
-    renderer.gui().set_overlay([&inspector](eng::World& w) { inspector.draw(w); });
-  std::atomic<int> f1Presses{0};
-  SDL_AddEventWatch(count_f1, &f1Presses);
-  // Undone however the loop ends, an exception from the game included.
-  struct Teardown {
-    eng::Renderer& renderer;
-    std::atomic<int>& presses;
-    ~Teardown() {
-      SDL_DelEventWatch(count_f1, &presses);
-      renderer.gui().set_overlay(nullptr);
-    }
-  } teardown{renderer, f1Presses};
+    run.renderer->gui().set_overlay([inspector = run.inspector.get()](eng::World& w) { inspector->draw(w); });
+  SDL_AddEventWatch(count_f1, &run.f1Presses);
+  run.teardown = std::make_unique<Teardown>(*run.renderer, run.f1Presses);
+  run.frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  run.last = SDL_GetPerformanceCounter();
+  return -1;
+}
 
-  int status = 0;
-  bool artShown = false;  // a frame drawn with nothing behind a cover
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  for (std::uint64_t f = 1; !m_options.frames || f <= *m_options.frames; ++f) {
-    if (!window->poll_events(world)) break;
-    if (f1Presses.exchange(0) % 2 == 1 && m_options.inspector != Inspector::Off) inspector.toggle();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
-    last = now;
-    dt = std::clamp(dt, 0.0, kMaxFrameTime);
-    if (f > 1) step_frame(world, f, static_cast<float>(dt));  // the first was stepped as the window opened
-    renderer.draw(world);
-    if (f == 1) CostReport::step(m_err, "first frame drawn");
-    window->present();
-    if (!artShown && renderer.stats().hidden == 0) {
-      artShown = true;
-      CostReport::step(m_err, "first present with nothing hidden");
-    }
-    if (f == 1) {
-      CostReport::step(m_err, "first present");
-      eng::Audio::instance().open_device(world.play_time());
-      CostReport::step(m_err, "sound device");
-      eng::Assets::instance().hold_warming(false);
-      CostReport::step(m_err, "art for later warmed");
-    }
-    m_trace.flush();
-    if (!write_outputs(world, f, &renderer)) {
-      status = kExitOutputFailed;
-      break;
-    }
-    if (world.quit_requested()) break;
+bool Runner::window_frame(WindowRun& run) {
+  eng::World& world = run.world;
+  eng::Window& window = *run.window;
+  eng::Renderer& renderer = *run.renderer;
+  const std::uint64_t f = run.frame;
+  if (m_options.frames && f > *m_options.frames) return false;
+  if (!window.poll_events(world)) return false;
+  if (run.f1Presses.exchange(0) % 2 == 1 && m_options.inspector != Inspector::Off) run.inspector->toggle();
+  const Uint64 now = SDL_GetPerformanceCounter();
+  double dt = f == 1 ? 1.0 / 60.0 : static_cast<double>(now - run.last) / run.frequency;
+  run.last = now;
+  dt = m_options.fixedDt ? m_options.dt : std::clamp(dt, 0.0, kMaxFrameTime);
+  if (f > 1) step_frame(world, f, static_cast<float>(dt));  // the first was stepped as the window opened
+  renderer.draw(world);
+  if (f == 1) CostReport::step(m_err, "first frame drawn");
+  window.present();
+  if (!run.artShown && renderer.stats().hidden == 0) {
+    run.artShown = true;
+    CostReport::step(m_err, "first present with nothing hidden");
   }
-  CostReport::memory(m_err);
-  return status;
+  if (f == 1) {
+    CostReport::step(m_err, "first present");
+    eng::Audio::instance().open_device(world.play_time());
+    CostReport::step(m_err, "sound device");
+    eng::Assets::instance().hold_warming(false);
+    CostReport::step(m_err, "art for later warmed");
+#if defined(__EMSCRIPTEN__)
+    emscripten_run_script("if (Module.onFirstFrame) Module.onFirstFrame()");
+#endif
+  }
+  m_trace.flush();
+  if (!write_outputs(world, f, &renderer)) {
+    run.status = kExitOutputFailed;
+    return false;
+  }
+  run.frame = f + 1;
+  return !world.quit_requested();
 }
 
 }  // namespace app

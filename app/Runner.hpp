@@ -54,6 +54,19 @@ class Runner {
   bool picture_due(std::uint64_t frame) const;
   int run_headless(eng::World& world);
   int run_window(eng::World& world);
+  // A window run's state from one frame to the next, kept off the stack (a
+  // page's frames are called by the browser, after run_window has left).
+  struct WindowRun;
+  // Opens the window and makes the renderer: -1 when the frames can run,
+  // else the exit status.
+  int start_window(WindowRun& run);
+  // One frame; false once the run is over (run.status tells how).
+  bool window_frame(WindowRun& run);
+  // Where the run ends after its frames: the status it returns.
+  int end_run(int status);
+#if defined(__EMSCRIPTEN__)
+  static void page_frame(void* runner);
+#endif
   // Pictures and dumps due after `frame`, pictures through `renderer`
   // (made on first use when null). False (and a line on err) when one
   // cannot be written, or when the trace could not be.
@@ -65,6 +78,8 @@ class Runner {
   InputScript m_input;
   Trace m_trace;
   std::unique_ptr<eng::Renderer> m_pictures;  // headless pictures
+  std::unique_ptr<eng::World> m_world;
+  std::unique_ptr<WindowRun> m_window;
 };
 
 }  // namespace app

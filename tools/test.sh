@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: in a Release
-# build, with clang++ as well when it is installed (build-clang), and in an
-# AddressSanitizer + UndefinedBehaviorSanitizer build.
+# build, with clang++ as well when it is installed (build-clang), in an
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and the web page in a
+# headless browser (tools/web.sh test; its libraries are kept in build-web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -19,3 +20,5 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFRIZZLE_SANITIZE=ON >/dev/nu
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# The web page against the desktop build's pictures (build/frizzle).
+FRIZZLE_WEB_JOBS="$jobs" tools/web.sh test

@@ -23,6 +23,6 @@ void C_StrokeTrail::f_Release(eng::EdgeCollider2D& _edge) {
 void C_StrokeTrail::f_Prime(eng::EdgeCollider2D& _edge) const {
   const std::vector<eng::Vec2> room(m_count + 1, eng::Vec2(0.0f));
   _edge.set_points(room);
-  _edge.set_points(std::span<const eng::Vec2>(room.data(), 0));
+  _edge.set_points(std::span<const eng::Vec2>(room.data(), std::size_t{0}));
   _edge.set_enabled(false);
 }

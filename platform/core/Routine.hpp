@@ -10,7 +10,7 @@
 //     } while (step < 1.0f);
 //   }
 //   StartRoutine("IEMuve", IEMuve(+1));
-#include <coroutine>
+#include "platform/core/Coroutine.hpp"
 #include <cstddef>
 #include <exception>
 #include <utility>
@@ -25,9 +25,9 @@ class Routine {
     double until = 0.0;  // play time at which a seconds wait is over
     std::exception_ptr error;
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(co::coroutine_handle<promise_type>::from_promise(*this)); }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
@@ -40,7 +40,7 @@ class Routine {
     // through a recycled frame is caught and no pooled frame reads as a leak.
     static bool pooled();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : m_h(h) {}

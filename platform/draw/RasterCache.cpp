@@ -307,7 +307,12 @@ bool make_folder(const fs::path& dir) {
   fs::path made;
   for (const fs::path& part : dir) {
     made /= part;
-    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    // A folder already there will do, whatever mkdir says of it (the
+    // browser's file system answers EINVAL for the root, not EEXIST).
+    struct stat there {};
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST &&
+        !(::stat(made.c_str(), &there) == 0 && S_ISDIR(there.st_mode)))
+      return false;
   }
   struct stat st {};
   if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;

@@ -1,8 +1,12 @@
 #include "platform/native/UrlOpener.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +17,9 @@
 #include "platform/base/FileText.hpp"
 #include "platform/base/Report.hpp"
 
+#if !defined(__EMSCRIPTEN__)
 extern char** environ;
+#endif
 
 namespace eng {
 
@@ -91,6 +97,58 @@ std::vector<std::string> UrlOpener::child_environment(char** env) {
   return out;
 }
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+// In a page the address opens in a tab of its own, which gets no hold on
+// the game's page. 1 when the browser took it.
+EM_JS(int, open_tab, (const char* address), {
+  try {
+    window.open(UTF8ToString(address), '_blank', 'noopener,noreferrer');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// The scheme as the browser reads it: it drops spaces and control
+// characters before the ':' (tabs and line breaks anywhere), and case.
+std::string scheme_of(std::string_view address) {
+  std::string scheme;
+  for (const char c : address) {
+    if (c == ':') return scheme;
+    if (static_cast<unsigned char>(c) <= 0x20) continue;
+    scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return {};
+}
+}  // namespace
+
+int UrlOpener::spawn(std::string_view address) {
+  if (const std::string why = refusal(address); !why.empty()) {
+    log_error("Opening an address: refused " + json_quoted(address) + ": " + why);
+    return -1;
+  }
+  // Addresses that would run script or read local files in the new tab
+  // are not opened; store and web addresses are.
+  const std::string scheme = scheme_of(address);
+  for (const char* refused : {"javascript", "vbscript", "data", "blob", "file"}) {
+    if (scheme == refused) {
+      log_error("Opening an address: refused a " + scheme + ": address");
+      return -1;
+    }
+  }
+  const std::string arg(address);
+  if (open_tab(arg.c_str()) != 1) {
+    log_error("Opening an address: the browser refused a new tab");
+    return -1;
+  }
+  return 0;
+}
+
+bool UrlOpener::open(std::string_view address) { return spawn(address) >= 0; }
+
+int UrlOpener::open_and_wait(std::string_view address) { return spawn(address) >= 0 ? 0 : -1; }
+#else
 int UrlOpener::spawn(std::string_view address) {
   if (const std::string why = refusal(address); !why.empty()) {
     log_error("Opening an address: refused " + json_quoted(address) + ": " + why);
@@ -144,5 +202,7 @@ int UrlOpener::open_and_wait(std::string_view address) {
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+#endif
 
 }  // namespace eng

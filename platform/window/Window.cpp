@@ -116,6 +116,15 @@ bool Window::poll_events(World& world) {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             world.application_pause(false);
             break;
+#if defined(__EMSCRIPTEN__)
+          // A page pauses while its tab is hidden, as an app in the background.
+          case SDL_WINDOWEVENT_HIDDEN:
+            world.application_pause(true);
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+            world.application_pause(false);
+            break;
+#endif
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_RESIZED:
             sync_size(world);
