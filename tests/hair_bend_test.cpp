@@ -174,3 +174,55 @@ TEST(HairBend, TheMeshFollowsItsSpine) {
   EXPECT_NE(s.at(-0.4f, 0.05f), drawtest::kRed);  // and no longer where it was
   EXPECT_EQ(s.at(0.0f, 0.95f), drawtest::kRed);     // the top in its place
 }
+
+// A window draws the same mesh as a headless picture: the same triangles,
+// through SDL_RenderGeometry there and the software rasteriser here.
+TEST(HairBend, AWindowAndAHeadlessPictureDrawTheSameBentMesh) {
+  auto fill = [](int x, int y) {
+    return 0xff000000u | static_cast<std::uint32_t>(40 + x * 25) << 16 | static_cast<std::uint32_t>(40 + y * 25) << 8 |
+           0x60u;
+  };
+  eng::SpriteView::Bend b{};
+  for (int k = 0; k <= eng::SpriteView::kBendRows; ++k) {
+    const float t = static_cast<float>(k) / eng::SpriteView::kBendRows;
+    b[static_cast<std::size_t>(k)] = eng::Vec2(0.6f * t * t, 0.5f - 1.2f * t);
+  }
+  auto place = [&](eng::SpriteView& v) {
+    v.node().set_local_scale({0.8f, 1.2f, 1.0f});
+    v.node().set_local_rotation(eng::rotation_z(-15.0f));
+    v.set_bend(b);
+  };
+  drawtest::Scene headless;
+  auto& h = headless.view("Strand", headless.sprite(fill), eng::Vec3(-0.2f, 0.3f, 0.0f));
+  place(*h.get<eng::SpriteView>());
+  headless.draw();
+
+  drawtest::WindowRig rig;
+  auto tex = std::make_unique<eng::Texture2D>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) tex->set_pixel(x, y, fill(x, y));
+  tex->apply();
+  eng::Sprite* sp = eng::Sprite::create(tex.get(), eng::PixelRect{0, 0, 8, 8}, eng::Vec2(0.5f), 8.0f, "test");
+  eng::SpriteView& w = rig.add("Strand", sp, eng::Vec3(-0.2f, 0.3f, 0.0f));
+  place(w);
+  const auto window = rig.picture();
+
+  int drawn = 0, apart = 0;
+  for (int y = 0; y < drawtest::kSize; ++y)
+    for (int x = 0; x < drawtest::kSize; ++x) {
+      // The same world point in both pictures.
+      const eng::Vec3 wp = headless.camera->screen_to_world(
+          {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0.0f});
+      const eng::Vec3 sp2 = rig.world.main_camera()->world_to_screen({wp.x, wp.y, 0.0f});
+      const int wx = static_cast<int>(sp2.x), wy = static_cast<int>(sp2.y);
+      if (wx < 0 || wy < 0 || wx >= rig.w || wy >= rig.h) continue;
+      const std::uint32_t a = headless.pixel(x, y);
+      const std::uint32_t c = window[static_cast<std::size_t>((rig.h - 1 - wy) * rig.w + wx)];
+      const bool inA = a != 0xff000000u, inC = c != 0xff000000u;
+      drawn += inA || inC ? 1 : 0;
+      apart += inA != inC ? 1 : 0;
+    }
+  ASSERT_GT(drawn, 300);
+  EXPECT_LE(apart, drawn / 12);  // only the edges' pixels differ
+  eng::Sprite::destroy(sp);
+}
