@@ -1,12 +1,15 @@
 #include "bench/AllocCounter.hpp"
 
 #include "platform/core/World.hpp"
+#include "platform/draw/Renderer.hpp"
+#include "platform/window/Window.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 std::atomic<std::uint64_t> g_allocs{0};
@@ -24,6 +27,36 @@ void run_frames(benchmark::State& state, eng::World& world) {
   }
   state.counters["allocs_per_frame"] =
       frames ? static_cast<double>(allocations() - before) / static_cast<double>(frames) : 0.0;
+}
+bool have_display(benchmark::State& state) {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if ((driver && std::string(driver) == "dummy") || !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display");
+    for (auto _ : state) {
+    }
+    return false;
+  }
+  return true;
+}
+
+std::int64_t draw_window_frames(benchmark::State& state, eng::World& world, eng::Window& window,
+                                eng::Renderer& renderer) {
+  for (int i = 0; i < 5; ++i) {
+    window.poll_events(world);
+    renderer.draw(world);
+    window.present();
+  }
+  const auto before = allocations();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    window.poll_events(world);
+    renderer.draw(world);
+    window.present();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocations() - before) / static_cast<double>(frames) : 0.0;
+  return frames;
 }
 }  // namespace bench
 

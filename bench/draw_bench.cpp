@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,37 +96,17 @@ BENCHMARK(BM_DrawSoftware_600Sprites)->Unit(benchmark::kMillisecond);
 // Needs a display; run under `xvfb-run -s "-screen 0 1280x720x24"`.
 // state.range(0): 1 with vsync (frames per second held), 0 without (headroom).
 static void BM_DrawWindow_600Sprites(benchmark::State& state) {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if ((driver && std::string(driver) == "dummy") || !std::getenv("DISPLAY")) {
-    state.SkipWithError("no display");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (!bench::have_display(state)) return;
   World w(hd());
   build_scene(w);
   Window win(WindowConfig{"Frizzle bench", 1280, 720, false});
   Renderer r(win.sdl());
   if (state.range(0) == 0) SDL_RenderSetVSync(r.sdl(), 0);
   w.step(1.0f / 60.0f);
-  for (int i = 0; i < 5; ++i) {
-    win.poll_events(w);
-    r.draw(w);
-    win.present();
-  }
-  const auto before = bench::allocations();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    win.poll_events(w);
-    r.draw(w);
-    win.present();
-    ++frames;
-  }
-  const auto allocs = bench::allocations() - before;
+  const std::int64_t frames = bench::draw_window_frames(state, w, win, r);
   SDL_RendererInfo info;
   SDL_GetRendererInfo(r.sdl(), &info);
   state.SetLabel(std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " vsync" : ""));
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawWindow_600Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

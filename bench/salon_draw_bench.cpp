@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -81,13 +80,7 @@ BENCHMARK(BM_DrawSoftware_Salon)->ArgName("bent")->Arg(1)->Arg(0)->Unit(benchmar
 // The same in a window without vsync. Needs a display; run under
 // `xvfb-run -s "-screen 0 1280x720x24"`.
 static void BM_DrawWindow_Salon(benchmark::State& state) {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if ((driver && std::string(driver) == "dummy") || !std::getenv("DISPLAY")) {
-    state.SkipWithError("no display");
-    for (auto _ : state) {
-    }
-    return;
-  }
+  if (!bench::have_display(state)) return;
   eng::AppConfig c;
   c.headless = false;
   eng::World w(c);
@@ -96,21 +89,7 @@ static void BM_DrawWindow_Salon(benchmark::State& state) {
   eng::Window win(eng::WindowConfig{"Frizzle bench", 1280, 720, false});
   eng::Renderer r(win.sdl());
   SDL_RenderSetVSync(r.sdl(), 0);
-  for (int i = 0; i < 5; ++i) {
-    win.poll_events(w);
-    r.draw(w);
-    win.present();
-  }
-  const auto before = bench::allocations();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    win.poll_events(w);
-    r.draw(w);
-    win.present();
-    ++frames;
-  }
-  const auto allocs = bench::allocations() - before;
+  bench::draw_window_frames(state, w, win, r);
   state.counters["bent"] = bent_strands(w);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawWindow_Salon)->ArgName("bent")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -31,15 +31,30 @@ std::vector<std::uint32_t> pixels_of(const Renderer& r) {
   return px;
 }
 
-TEST(RunnerInspector, OverlayDrawsOnlyWhenShownAndAPressOnTheTreeSelects) {
-  AppConfig cfg;
-  cfg.width = 960;
-  cfg.height = 540;
-  World world(cfg);
-  runner_test::build_fixture(world, 0);
-  Renderer renderer(960, 540);
+// The fixture scene at 960 x 540 with an inspector drawn over its GUI.
+struct InspectorRig {
+  World world{config()};
+  Renderer renderer{960, 540};
   GuiInspector inspector;
-  renderer.gui().set_overlay([&](World& w) { inspector.draw(w); });
+  static AppConfig config() {
+    AppConfig cfg;
+    cfg.width = 960;
+    cfg.height = 540;
+    return cfg;
+  }
+  InspectorRig() {
+    runner_test::build_fixture(world, 0);
+    renderer.gui().set_overlay([this](World& w) { inspector.draw(w); });
+  }
+  InspectorRig(const InspectorRig&) = delete;
+  InspectorRig& operator=(const InspectorRig&) = delete;
+};
+
+TEST(RunnerInspector, OverlayDrawsOnlyWhenShownAndAPressOnTheTreeSelects) {
+  InspectorRig rig;
+  World& world = rig.world;
+  Renderer& renderer = rig.renderer;
+  GuiInspector& inspector = rig.inspector;
 
   world.step(1.0f / 60.0f);
   renderer.draw(world);
@@ -162,15 +177,11 @@ ImVec2 active_box(Renderer& renderer) {
 TEST(RunnerInspector, OnlyAnEditableInspectorChangesWhatItShows) {
   for (bool editable : {false, true}) {
     SCOPED_TRACE(editable);
-    AppConfig cfg;
-    cfg.width = 960;
-    cfg.height = 540;
-    World world(cfg);
-    runner_test::build_fixture(world, 0);
-    Renderer renderer(960, 540);
-    GuiInspector inspector;
+    InspectorRig rig;
+    World& world = rig.world;
+    Renderer& renderer = rig.renderer;
+    GuiInspector& inspector = rig.inspector;
     inspector.set_editable(editable);
-    renderer.gui().set_overlay([&](World& w) { inspector.draw(w); });
     inspector.set_visible(true);
     world.step(1.0f / 60.0f);
     GameObject* twin = world.find("Board/Twin");

@@ -45,14 +45,9 @@ void write_random_play(const std::string& file, std::uint32_t seed, std::uint64_
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+// The sanitizers' build (FRIZZLE_SANITIZE) says so to every source.
+#if defined(FRIZZLE_SANITIZED)
 constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
 #else
 constexpr bool kSanitized = false;
 #endif

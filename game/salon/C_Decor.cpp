@@ -129,20 +129,18 @@ eng::Routine C_Decor::IEMuve(bool _used) {
     C_Saund::mc_this->f_Click(eng::random().range(7, 12));
     C_Saund::mc_this->f_Effect(C_Saund::kEffectLand);
     C_Player::mc_this->f_Finish();
-    mt_trans->set_local_position(C_Player::mc_this->m_decorPos.at(static_cast<std::size_t>(m_idDecor)));
-  } else {
-    f_OnOffShadow(true);
-    mt_trans->set_local_position(m_startPos.at(static_cast<std::size_t>(m_boy)));
-    ms_spriteRenderer->set_sprite(ms_sprite.at(static_cast<std::size_t>(m_boy)));
   }
-  mc_collider->set_enabled(true);
-  C_Variable::mc_this->m_muveDecor = true;
+  f_Settle(_used);
 }
 
 void C_Decor::f_Land() {
   if (running_routines("IEMuve") == 0) return;
   StopRoutine("IEMuve");
-  if (mt_trans->parent() == mt_doneParent.get()) {
+  f_Settle(mt_trans->parent() == mt_doneParent.get());
+}
+
+void C_Decor::f_Settle(bool _worn) {
+  if (_worn) {
     mt_trans->set_local_position(C_Player::mc_this->m_decorPos.at(static_cast<std::size_t>(m_idDecor)));
   } else {
     f_OnOffShadow(true);

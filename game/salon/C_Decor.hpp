@@ -54,6 +54,9 @@ class C_Decor : public eng::Component {
 
  private:
   void f_OnOffShadow(bool _activ);
+  // Where a flight ends: worn at the character's place for it, or back on
+  // the table in its own look; touchable again and decor input open.
+  void f_Settle(bool _worn);
   bool f_ChekTable() const;
   bool f_Accepts() const;
 };
