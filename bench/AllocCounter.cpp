@@ -28,6 +28,18 @@ void run_frames(benchmark::State& state, eng::World& world) {
   state.counters["allocs_per_frame"] =
       frames ? static_cast<double>(allocations() - before) / static_cast<double>(frames) : 0.0;
 }
+void draw_picture_frames(benchmark::State& state, eng::World& world, eng::Renderer& renderer) {
+  for (int i = 0; i < 3; ++i) renderer.draw(world);  // rasterise and upload once
+  const auto before = allocations();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    renderer.draw(world);
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocations() - before) / static_cast<double>(frames) : 0.0;
+}
+
 bool have_display(benchmark::State& state) {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if ((driver && std::string(driver) == "dummy") || !std::getenv("DISPLAY")) {

@@ -19,6 +19,10 @@ void run_frames(benchmark::State& state, eng::World& world);
 // False (and the benchmark skipped) when there is no display to open a
 // window on.
 bool have_display(benchmark::State& state);
+// Draws the world into a headless picture: three frames to warm up, then
+// one per iteration. Sets "allocs_per_frame" (before any other counter is
+// added: the counters' map allocates).
+void draw_picture_frames(benchmark::State& state, eng::World& world, eng::Renderer& renderer);
 // Draws the world into the window: five frames to warm up, then one per
 // iteration (without stepping it). Returns the frames drawn and sets
 // "allocs_per_frame".

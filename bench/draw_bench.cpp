@@ -77,18 +77,9 @@ static void BM_DrawSoftware_600Sprites(benchmark::State& state) {
   build_scene(w);
   Renderer r(1280, 720);
   w.step(1.0f / 60.0f);
-  for (int i = 0; i < 3; ++i) r.draw(w);  // rasterise and upload once
-  const auto before = bench::allocations();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    r.draw(w);
-    ++frames;
-  }
-  // Read before the counters below are added (their map allocates).
-  const auto allocs = bench::allocations() - before;
+  bench::draw_picture_frames(state, w, r);
   state.counters["sprites"] = r.stats().items;
   state.counters["batches"] = r.stats().batches;
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawSoftware_600Sprites)->Unit(benchmark::kMillisecond);
 

@@ -64,16 +64,8 @@ static void BM_DrawSoftware_Salon(benchmark::State& state) {
   combed_salon(w);
   if (state.range(0) == 0) straighten(w);
   eng::Renderer r(w.screen_width(), w.screen_height());
-  for (int i = 0; i < 3; ++i) r.draw(w);
-  const auto before = bench::allocations();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    r.draw(w);
-    ++frames;
-  }
-  const auto allocs = bench::allocations() - before;
+  bench::draw_picture_frames(state, w, r);
   state.counters["bent"] = bent_strands(w);
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_DrawSoftware_Salon)->ArgName("bent")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
