@@ -109,33 +109,14 @@ EM_JS(int, open_tab, (const char* address), {
     return 0;
   }
 });
-
-// The scheme as the browser reads it: it drops spaces and control
-// characters before the ':' (tabs and line breaks anywhere), and case.
-std::string scheme_of(std::string_view address) {
-  std::string scheme;
-  for (const char c : address) {
-    if (c == ':') return scheme;
-    if (static_cast<unsigned char>(c) <= 0x20) continue;
-    scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  }
-  return {};
-}
 }  // namespace
 
+// The same addresses as on the desktop, refused the same way; the browser
+// opens the rest in a new tab (0 stands for the child's pid).
 int UrlOpener::spawn(std::string_view address) {
   if (const std::string why = refusal(address); !why.empty()) {
     log_error("Opening an address: refused " + json_quoted(address) + ": " + why);
     return -1;
-  }
-  // Addresses that would run script or read local files in the new tab
-  // are not opened; store and web addresses are.
-  const std::string scheme = scheme_of(address);
-  for (const char* refused : {"javascript", "vbscript", "data", "blob", "file"}) {
-    if (scheme == refused) {
-      log_error("Opening an address: refused a " + scheme + ": address");
-      return -1;
-    }
   }
   const std::string arg(address);
   if (open_tab(arg.c_str()) != 1) {
