@@ -426,8 +426,12 @@ int Runner::start_window(WindowRun& run) {
   CostReport::step(m_err, "first frame stepped", first.stepped);
   CostReport::step(m_err, "first art made", first.made);
   CostReport::step(m_err, "renderer made");
-  // While a file replays the pointer, the mouse leaves it alone.
-  if (!m_input.empty()) run.window->set_event_hook([](const SDL_Event&, eng::World&) {});
+  // While a file replays the pointer, the mouse leaves it alone, and the GUI
+  // reads the replayed pointer as a headless run's does.
+  if (!m_input.empty()) {
+    run.window->set_event_hook([](const SDL_Event&, eng::World&) {});
+    run.renderer->set_gui_world_pointer(true);
+  }
   // A player's window has no inspector; a developer's reads, or edits when asked.
   run.inspector = std::make_unique<eng::GuiInspector>();
   run.inspector->set_editable(m_options.inspector == Inspector::Edit);

@@ -13,6 +13,7 @@
 #include "imgui_impl_sdlrenderer.h"
 #include "platform/core/Component.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Letterbox.hpp"
 #include "platform/core/World.hpp"
 
 namespace eng {
@@ -124,6 +125,22 @@ Gui::~Gui() {
 
 bool Gui::process_event(const SDL_Event& event) {
   if (!m_window) return false;
+  if (m_worldPointer) {
+    switch (event.type) {
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+      case SDL_MULTIGESTURE:
+      case SDL_DOLLARGESTURE:
+        return false;
+      default:
+        break;
+    }
+  }
   ContextScope scope(m_context);
   ImGui_ImplSDL2_ProcessEvent(&event);
   const ImGuiIO& io = ImGui::GetIO();
@@ -159,7 +176,7 @@ void Gui::frame(World& world, int width, int height, bool render) {
   // The letters are on the renderer now; their CPU copy is made again
   // (from the fonts kept) only if the renderer needs them once more.
   if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
-  if (m_window) {
+  if (!reads_world_pointer()) {
     ImGui_ImplSDL2_NewFrame();
     // Work in output pixels: sharp on high-density displays.
     int ww = 0, wh = 0;
@@ -170,10 +187,18 @@ void Gui::frame(World& world, int width, int height, bool render) {
       if (io.MousePos.x > -FLT_MAX) io.MousePos = ImVec2(io.MousePos.x * k.x, io.MousePos.y * k.y);
     }
   } else {
-    // Headless: fixed frame time and the world's pointer (y from the top).
+    // The world's frame time and pointer: the pointer is in the world's
+    // screen, which a window may show fitted into an output of another size
+    // (y from the top in the GUI).
     io.DeltaTime = world.frame_time() > 0.0f ? world.frame_time() : 1.0f / 60.0f;
     const Pointer& p = world.pointer();
-    io.MousePos = ImVec2(p.rawScreen.x, static_cast<float>(height) - p.rawScreen.y);
+    Vec2 at = p.rawScreen;
+    const int sw = world.screen_width(), sh = world.screen_height();
+    if (sw > 0 && sh > 0 && (sw != width || sh != height)) {
+      const Letterbox box = fit_letterbox(width, height, sw, sh);
+      at = Vec2(box.x + at.x * box.scale, box.y + at.y * box.scale);
+    }
+    io.MousePos = ImVec2(at.x, static_cast<float>(height) - at.y);
     io.MouseDown[0] = p.rawDown;
   }
   io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
@@ -183,7 +208,7 @@ void Gui::frame(World& world, int width, int height, bool render) {
   // once, so that windows sizing themselves show in this very picture (as
   // they would on a screen drawn every frame).
   const std::uint64_t now = world.frame();
-  if (!m_window && now != m_lastFrame + 1 && now != m_lastFrame) {
+  if (reads_world_pointer() && now != m_lastFrame + 1 && now != m_lastFrame) {
     ImGui::NewFrame();
     run_on_gui(world);
     ImGui::EndFrame();

@@ -16,7 +16,9 @@ class World;
 
 // Dear ImGui on an SDL renderer. With a window it takes the window's input
 // through the SDL backend; headless it sizes itself and reads the world's
-// pointer. GUI coordinates are pixels from the top left of the output.
+// pointer, and so does a window whose pointer a replay owns
+// (set_world_pointer). GUI coordinates are pixels from the top left of the
+// output.
 // Components' OnGui run inside each frame, then the layers (the native
 // dialogs), then the overlay.
 class Gui {
@@ -27,8 +29,14 @@ class Gui {
   Gui(const Gui&) = delete;
   Gui& operator=(const Gui&) = delete;
 
-  // Window events; true when the GUI wants this one for itself.
+  // Window events; true when the GUI wants this one for itself. While the
+  // GUI reads the world's pointer, mouse and touch events pass it by.
   bool process_event(const SDL_Event& event);
+  // A window's GUI reads the world's raw pointer and steps at the world's
+  // frame time, as a headless one does, instead of the mouse (a replayed
+  // input file owns the pointer). Keys still come from the window.
+  void set_world_pointer(bool on) { m_worldPointer = on; }
+  bool reads_world_pointer() const { return !m_window || m_worldPointer; }
   // True while the pointer is over a GUI window or held on one.
   bool wants_pointer() const { return m_wantsPointer; }
 
@@ -68,6 +76,7 @@ class Gui {
   int m_fontHeight;
   std::uint64_t m_lastFrame = ~std::uint64_t{0} - 1;
   bool m_wantsPointer = false;
+  bool m_worldPointer = false;
   Overlay m_overlay;
 };
 

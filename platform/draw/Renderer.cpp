@@ -151,8 +151,16 @@ Renderer& Renderer::ensure_current() {
 }
 
 Gui& Renderer::gui() {
-  if (!m_gui) m_gui = std::make_unique<Gui>(m_window, m_sdl, m_height);
+  if (!m_gui) {
+    m_gui = std::make_unique<Gui>(m_window, m_sdl, m_height);
+    m_gui->set_world_pointer(m_guiWorldPointer);
+  }
   return *m_gui;
+}
+
+void Renderer::set_gui_world_pointer(bool on) {
+  m_guiWorldPointer = on;
+  if (m_gui) m_gui->set_world_pointer(on);
 }
 
 void Renderer::step_gui(World& world) {

@@ -101,6 +101,9 @@ class Renderer {
   const Stats& stats() const { return m_stats; }
 
   Gui& gui();
+  // The GUI, made now or later, reads the world's pointer instead of the
+  // window's mouse (Gui::set_world_pointer).
+  void set_gui_world_pointer(bool on);
   // A GUI frame that draws nothing, for a headless frame with no picture due:
   // the windows are laid out and their buttons act as on a drawn frame.
   void step_gui(World& world);
@@ -154,6 +157,7 @@ class Renderer {
   int m_outW = 0;    // a window's output (or a headless picture's), which may be another shape
   int m_outH = 0;
   std::unique_ptr<Gui> m_gui;
+  bool m_guiWorldPointer = false;
   std::vector<Item> m_items;
   std::vector<Sprite*> m_toRaster;
   std::vector<Sprite*> m_cover{nullptr};  // first_seen(): the one it looks at
