@@ -1,12 +1,11 @@
 #include "platform/draw/Gui.hpp"
 
-#include <vector>
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <vector>
 
 #include "imgui.h"
 #include "imgui_impl_sdl.h"
