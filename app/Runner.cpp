@@ -125,6 +125,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int frizzle_web_dump(const char* file) {
   std::string error;
   return g_pageWorld && file && write_dump(*g_pageWorld, file, error) ? 1 : 0;
 }
+
+// The page's test hook: `address` goes to the game's opener as a button's
+// would (refused or opened in a new tab); 0 with no world running.
+extern "C" EMSCRIPTEN_KEEPALIVE int frizzle_web_open(const char* address) {
+  if (!g_pageWorld || !address) return 0;
+  g_pageWorld->open_url(address);
+  return 1;
+}
 #endif
 
 // Goes in the reverse order of the run's locals it stands for.

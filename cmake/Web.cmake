@@ -88,7 +88,7 @@ function(frizzle_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${funcs}
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
     -sENVIRONMENT=web,worker
-    -sEXPORTED_FUNCTIONS=_main,_frizzle_web_dump
+    -sEXPORTED_FUNCTIONS=_main,_frizzle_web_dump,_frizzle_web_open
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,addRunDependency,removeRunDependency
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     -lidbfs.js
