@@ -28,6 +28,8 @@ if (threads) program.push('frizzle.worker.js');
 for (const f of program) copy(path.join(buildDir, f));
 for (const f of ['index.html', 'page.js', 'page.css', 'manifest.webmanifest']) copy(path.join(here, 'site', f));
 copy(path.join(repo, 'tools/install/frizzle.svg'));
+// The home-screen icons, drawn from the SVG by the build (webicon).
+for (const px of [192, 512]) copy(path.join(buildDir, `frizzle-icon-${px}.png`));
 
 const size = (f) => fs.statSync(path.join(siteDir, f)).size;
 const hash = crypto.createHash('sha256');

@@ -46,7 +46,7 @@ test('visited once, the page starts and draws the menu with no connection', asyn
     });
     assert.equal(kept.active, true);
     for (const f of ['/', '/build.js', '/page.js', '/page.css', '/frizzle.js', '/frizzle.wasm', '/frizzle.data',
-      '/manifest.webmanifest', '/frizzle.svg'])
+      '/manifest.webmanifest', '/frizzle.svg', '/frizzle-icon-192.png', '/frizzle-icon-512.png'])
       assert.ok(kept.names.includes(f), f + ' is kept for offline: ' + JSON.stringify(kept.names));
     // No connection: the browser offline and the server gone.
     await c.context.setOffline(true);
@@ -69,6 +69,26 @@ test('visited once, the page starts and draws the menu with no connection', asyn
     assert.equal(node(d, 'Game').active, false);
     const shot = await c.page.screenshot();
     assert.ok(shot.length > 50000, 'a drawn menu, not a blank canvas');
+    // The manifest's icons come from the kept copy too, each as big as it says.
+    const icons = await c.page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      const out = [];
+      for (const icon of manifest.icons) {
+        const blob = await (await fetch(icon.src)).blob();
+        if (icon.sizes === 'any') {
+          out.push([icon.src, icon.sizes, blob.type, (await blob.text()).startsWith('<svg') ? 'any' : 'not an SVG']);
+          continue;
+        }
+        const bitmap = await createImageBitmap(blob);
+        out.push([icon.src, icon.sizes, blob.type, bitmap.width + 'x' + bitmap.height]);
+      }
+      return out;
+    });
+    assert.deepEqual(icons, [
+      ['frizzle.svg', 'any', 'image/svg+xml', 'any'],
+      ['frizzle-icon-192.png', '192x192', 'image/png', '192x192'],
+      ['frizzle-icon-512.png', '512x512', 'image/png', '512x512'],
+    ]);
     assert.deepEqual(c.problems.slice(before), [], 'offline start');
     assert.deepEqual(c.problems, []);
   } finally {
