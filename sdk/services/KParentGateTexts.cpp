@@ -26,6 +26,21 @@ void put(char* out, std::size_t size, std::size_t& n, const char* s) {
   out[n] = '\0';
 }
 
+// The usual way to say 10 to 99: a word of its own for the teens, else the
+// tens, then for a unit the joiner and the unit ("forty-seven", "sorok sem'").
+void tens_then_units(char* out, std::size_t size, std::size_t& n, int t, int u, const char* const* teens,
+                     const char* const* tens, const char* joiner, const char* const* units) {
+  if (t == 1) {
+    put(out, size, n, teens[u]);
+    return;
+  }
+  put(out, size, n, tens[t]);
+  if (u) {
+    put(out, size, n, joiner);
+    put(out, size, n, units[u]);
+  }
+}
+
 const char* const kEnUnits[] = {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
 const char* const kEnTeens[] = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
                                 "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
@@ -144,28 +159,13 @@ std::size_t KParentGateTexts::words(std::int32_t _language, int _number, char* _
   const int t = _number / 10, u = _number % 10;
   switch (lang_of(_language)) {
     case Lang::English:
-      if (t == 1) {
-        put(_out, _size, n, kEnTeens[u]);
-      } else {
-        put(_out, _size, n, kEnTens[t]);
-        if (u) {
-          put(_out, _size, n, "-");
-          put(_out, _size, n, kEnUnits[u]);
-        }
-      }
+      tens_then_units(_out, _size, n, t, u, kEnTeens, kEnTens, "-", kEnUnits);
       break;
     case Lang::Russian:
     case Lang::Ukrainian: {
       const bool ru = lang_of(_language) == Lang::Russian;
-      if (t == 1) {
-        put(_out, _size, n, (ru ? kRuTeens : kUkTeens)[u]);
-      } else {
-        put(_out, _size, n, (ru ? kRuTens : kUkTens)[t]);
-        if (u) {
-          put(_out, _size, n, " ");
-          put(_out, _size, n, (ru ? kRuUnits : kUkUnits)[u]);
-        }
-      }
+      tens_then_units(_out, _size, n, t, u, ru ? kRuTeens : kUkTeens, ru ? kRuTens : kUkTens, " ",
+                      ru ? kRuUnits : kUkUnits);
       break;
     }
     case Lang::German:
@@ -184,17 +184,9 @@ std::size_t KParentGateTexts::words(std::int32_t _language, int _number, char* _
       french(_number, _out, _size, n);
       break;
     case Lang::Spanish:
-      if (t == 1) {
-        put(_out, _size, n, kEsTeens[u]);
-      } else if (t == 2) {
-        put(_out, _size, n, kEsTwenties[u]);
-      } else {
-        put(_out, _size, n, kEsTens[t]);
-        if (u) {
-          put(_out, _size, n, " y ");
-          put(_out, _size, n, kEsUnits[u]);
-        }
-      }
+      // The twenties are one word each (veintitrés).
+      if (t == 2) put(_out, _size, n, kEsTwenties[u]);
+      else tens_then_units(_out, _size, n, t, u, kEsTeens, kEsTens, " y ", kEsUnits);
       break;
     case Lang::Italian:
       if (t == 1) {
@@ -206,15 +198,7 @@ std::size_t KParentGateTexts::words(std::int32_t _language, int _number, char* _
       }
       break;
     case Lang::Portuguese:
-      if (t == 1) {
-        put(_out, _size, n, kPtTeens[u]);
-      } else {
-        put(_out, _size, n, kPtTens[t]);
-        if (u) {
-          put(_out, _size, n, " e ");
-          put(_out, _size, n, kPtUnits[u]);
-        }
-      }
+      tens_then_units(_out, _size, n, t, u, kPtTeens, kPtTens, " e ", kPtUnits);
       break;
   }
   return n;
